@@ -1,0 +1,30 @@
+# tank_add_floor(<target> [libraries...])
+# One floor of the game: a static library of every source below the calling folder.
+function(tank_add_floor target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()
+
+# tank_add_subfolders()
+# Adds every folder below the calling one that has a CMakeLists.txt.
+function(tank_add_subfolders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        get_filename_component(folder "${list}" DIRECTORY)
+        add_subdirectory("${folder}")
+    endforeach()
+endfunction()
+
+# tank_add_tests(<target> [libraries...])
+# A GoogleTest program of every source in the calling folder.
+function(tank_add_tests target)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${target} ${sources})
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock_main)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
