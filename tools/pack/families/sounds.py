@@ -113,27 +113,28 @@ def render_effect(recipe, peak, finish):
     with tempfile.TemporaryDirectory() as scratch:
         waves = []
         for layer, phrase in recipe:
-            try:
-                waves.append(render_layer(layer, phrase, Path(scratch) / f"layer{len(waves)}.wav"))
-            except SourceError as error:
-                named = str(error).startswith(layer.where)
-                raise SourceError(error if named else f"{layer.where}: {error}") from None
+            waves.append(render_layer(layer, phrase, Path(scratch) / f"layer{len(waves)}.wav"))
         chain = f"norm -9 {finish} {EFFECT_POLISH} fade h 0 -0 0.02"
         return encode(sox(waves, Path(scratch) / "mix.wav", chain), peak)
 
 
 def render_layer(layer, phrase, wave):
-    length = layer.number("length")
-    if phrase:
-        inputs, source = [wave.with_stem("phrase")], "channels 1"
-        play(phrase, inputs[0])
-    else:
-        # Repeatable noise always starts alike, and like noises add up to a spike: each gets its own stretch.
-        noise = "noise" in layer["source"]
-        skip = zlib.crc32(f"{layer['effect']} {layer['treatment']}".encode()) % RATE / RATE if noise else 0
-        inputs, source = [], f"synth {length + skip} {layer['source']} trim {skip}"
-    level = f"norm {layer.number('gain') - 3} pad {layer.number('start')}"
-    return sox(inputs, wave, f"{source} norm -12 {layer['treatment']} {envelope(layer['shape'], length)} {level}")
+    start, length, gain = (layer.number(column) for column in ("start", "length", "gain"))
+    try:
+        chain = f"norm -12 {layer['treatment']} {envelope(layer['shape'], length)} norm {gain - 3} pad {start}"
+        if not phrase:
+            return sox([], wave, f"{synthesis(layer, length)} {chain}")
+        play(phrase, wave.with_stem("phrase"))
+        return sox([wave.with_stem("phrase")], wave, f"channels 1 {chain}")
+    except SourceError as error:
+        raise SourceError(f"{layer.where}: {layer['source']}: {error}") from None
+
+
+def synthesis(layer, length):
+    # Repeatable noise always starts alike, and like noises add up to a spike: each gets its own stretch.
+    seed = zlib.crc32(f"{layer['effect']} {layer['treatment']}".encode())
+    skip = seed % RATE / RATE if "noise" in layer["source"] else 0
+    return f"synth {length + skip} {layer['source']} trim {skip}"
 
 
 def envelope(shape, length):
@@ -174,7 +175,8 @@ def sox(inputs, output, effects):
     """Mixes the inputs, if any, through a chain of sox effects."""
     mix = ["-m"] if len(inputs) > 1 else []
     sources = inputs or ["-r", RATE, "-c", 1, "-n"]
-    run_tool(["sox", "-R", "-V1", *mix, *sources, "-e", "float", "-b", 32, output, *shlex.split(effects)])
+    # Whole-number samples: lame would raise a file of floats to full scale.
+    run_tool(["sox", "-R", "-V1", *mix, *sources, "-e", "signed", "-b", 32, output, *shlex.split(effects)])
     return output
 
 
