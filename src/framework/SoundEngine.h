@@ -39,6 +39,7 @@ public:
     BgmTrack currentTrack = BgmTrack::Boss;
 
 private:
+    void ApplyEffectsVolume();
     void SilenceMusic();
 
     engine::Audio* audio = nullptr;

@@ -1,0 +1,100 @@
+#include "framework/MultiTimer.h"
+
+#include <algorithm>
+
+#include "framework/Tick.h"
+
+namespace {
+
+// Time is taken off in steps of at least this many milliseconds.
+constexpr float kShortestStep = 100;
+
+void SplitForDisplay(MultiTimer::TimerData& timer) {
+    constexpr float kLongestShown = 1e12F;
+    const auto seconds =
+        static_cast<int>(static_cast<std::int64_t>(std::min(kLongestShown, timer.remaining)) / 1000);
+    timer.hours = seconds / 3600;
+    timer.minutes = seconds / 60 % 60;
+    timer.seconds = seconds % 60;
+}
+
+}  // namespace
+
+void MultiTimer::Init(int count) {
+    records.assign(count, {});
+}
+
+void MultiTimer::Dispose() {
+    records.clear();
+}
+
+void MultiTimer::Reset(AnyIndex index, float ms) {
+    TimerData& timer = (*this)[index];
+    timer.running = false;
+    timer.remaining = timer.initial = ms;
+}
+
+void MultiTimer::ResetSec(AnyIndex index, float value) {
+    Reset(index, value);
+}
+
+void MultiTimer::Start(AnyIndex index) {
+    Start(index, GetTickCount());
+}
+
+void MultiTimer::Start(AnyIndex index, std::uint32_t tick) {
+    TimerData& timer = (*this)[index];
+    timer.running = true;
+    timer.startTick = tick;
+}
+
+void MultiTimer::Stop(AnyIndex index) {
+    (*this)[index].running = false;
+}
+
+bool MultiTimer::Run(AnyIndex index) {
+    TimerData& timer = (*this)[index];
+    if (!timer.running) {
+        return false;
+    }
+    const std::uint32_t now = GetTickCount();
+    if (static_cast<std::int32_t>(now - timer.startTick) < 0) {
+        // The clock was set back, which must not cost the player a running boost.
+        timer.startTick = now;
+    }
+    timer.elapsed = static_cast<float>(now - timer.startTick);
+    if (timer.elapsed >= kShortestStep) {
+        timer.remaining -= timer.elapsed;
+        timer.startTick = now;
+    }
+    const bool ended = timer.remaining <= 0;
+    if (ended) {
+        Reset(index, 0);
+    }
+    SplitForDisplay(timer);
+    return ended;
+}
+
+bool MultiTimer::RunSec(AnyIndex index) {
+    TimerData& timer = (*this)[index];
+    if (!timer.running) {
+        return false;
+    }
+    timer.remaining -= 1000;
+    const bool ended = timer.remaining < 0;
+    if (ended) {
+        Reset(index, 0);
+    }
+    return ended;
+}
+
+std::uint32_t MultiTimer::GetTickCount() {
+    return CurrentTick();
+}
+
+std::uint32_t MultiTimer::GetLeaveSec(std::uint32_t stamp) {
+    const std::uint32_t now = GetTickCount();
+    // A stamp above the tick is either from the future or from before the tick wrapped: whichever is nearer.
+    const bool past = now > stamp || static_cast<std::int32_t>(now - stamp) >= 0;
+    return past ? (now - stamp) / 1000 : 0;
+}

@@ -1,0 +1,19 @@
+// Reads an image file on stdin and writes its packed texture to stdout.
+#include <iostream>
+#include <sstream>
+
+#include "framework/FileSystem.h"
+
+int main(int argc, char**) {
+    std::ios::sync_with_stdio(false);
+    std::ostringstream image;
+    if (argc > 1 || !(image << std::cin.rdbuf())) {
+        std::cerr << "usage: tank-seal < picture.png > picture.qvi\n";
+        return 2;
+    }
+    if (!(std::cout << engine::AsText(FileSystem::PackImage(engine::AsBytes(image.view()))) << std::flush)) {
+        std::cerr << "tank-seal: cannot write the packed texture\n";
+        return 1;
+    }
+    return 0;
+}
