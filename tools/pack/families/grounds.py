@@ -17,9 +17,11 @@ from tsv import read_table
 WIDTH, HEIGHT = 1080, 1920
 TRIES_FOR_EACH_PROP = 200
 
-# The enemy, the HQ and the eight tanks, as x, y and radius.
-UNITS = [(540, 330, 230), (540, 520, 230), (540, 1296, 290), (397, 939, 130), (683, 939, 130)] + [
-    (x, y, 105) for left, y in [(138, 906), (160, 1103), (156, 1362)] for x in (left, WIDTH - left)
+# The enemy and the HQ, then the tanks and the rear towers of the HQ in pairs, as x, y and radius.
+UNITS = [(540, 330, 230), (540, 520, 230), (540, 1296, 290)] + [
+    (x, y, radius)
+    for left, y, radius in [(397, 939, 130), (138, 906, 105), (160, 1103, 105), (156, 1362, 105), (370, 1470, 90)]
+    for x in (left, WIDTH - left)
 ]
 
 # How far from the left or the right edge a prop of each zone may stand.
