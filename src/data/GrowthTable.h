@@ -1,10 +1,11 @@
 // What each level of an HQ unit, a skill or a tank is worth and costs.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/QuoteScanner.h"
 
 // A value that the row does not give leaves the one before it in force; a missing price is free.
 struct GrowthRow {
@@ -23,10 +24,18 @@ struct GrowthKeys {
     std::string value;
     std::string crit;
     std::string price;
+    double (*readValue)(std::string_view text) = ToDouble;
 };
 
-// Reads one table for each set of keys from a growth file, up to level `cap`.
-std::vector<GrowthTable> ParseGrowthFile(std::string_view text, std::span<const GrowthKeys> keys, int cap);
+// Reads one unit's levels, up to `cap`, from a growth file: each tag inside the root is a level.
+GrowthTable ParseGrowthFile(std::string_view text, const GrowthKeys& keys, int cap);
+
+inline int TopLevel(const GrowthTable& table) {
+    return static_cast<int>(table.size()) - 1;
+}
 
 // The highest level, from `level` up to `cap`, that the gold pays for.
 int AffordableLevel(const GrowthTable& table, int level, int cap, double gold);
+
+// What buying the levels from `first` to `last` of the table costs, and the values that it leads to.
+GrowthRow SumLevels(const GrowthTable& table, int first, int last);

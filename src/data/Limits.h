@@ -40,6 +40,10 @@ inline constexpr int kLastNormalWave = 9;
 inline constexpr int kBossWave = 10;
 inline constexpr int kStartFieldRow = 7;
 
+// An enemy's id is kFirstEnemyId + kEnemyIdsPerChapter x chapter + its number in the chapter.
+inline constexpr int kFirstEnemyId = 20100;
+inline constexpr int kEnemyIdsPerChapter = 100;
+
 // A chapter's enemy slots: the gold truck, four ordinary enemies, four bosses.
 inline constexpr int kNoSlot = -1;
 inline constexpr int kSpecialSlot = 0;

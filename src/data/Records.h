@@ -190,6 +190,15 @@ struct FieldReadData {
     std::string bgm;
 };
 
+struct StageRow {
+    double enemyHP = 0;
+    double bossHP = 0;
+    int crtRes = 0;
+    double rewardGold = 0;
+    double truckGold = 0;
+    double bossGold = 0;
+};
+
 struct TankBookEntry {
     int tankRow = 0;
     NationId nation = NationUssr;

@@ -76,7 +76,7 @@ public:
     static StringId getTextIndexField(int row);
     static StringId getTextIndexMonster(int id);
 
-    // The growth files (Growth.cpp).
+    // The growth files (Growth.cpp). A slot's table is replaced whole, reloaded or not.
     void ReadHqGrowthXmlData();
     void ReadSkillGrowthXmlData();
     void ReadHeroGrowthXmlData(bool reload, int slot);
@@ -281,12 +281,16 @@ public:
 
 private:
     void ReadTables();
+    void ReadStageTable();
     void LoadOrStartProgress();
-    void BeginRun();
     void WriteProgressFile();
+    void BeginRun();
     bool RollFrenzy();
 
+    // By stage. Read once, so that a stage change costs the battle nothing.
+    std::vector<StageRow> stageRows;
+    // Until the progress has been loaded or begun, saving would only destroy it.
+    bool hasProgress = false;
     int saveGuards = 0;
     bool savePending = false;
-    bool saveFailing = false;
 };

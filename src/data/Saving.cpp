@@ -1,0 +1,178 @@
+#include <string>
+
+#include "data/SaveImage.h"
+#include "data/UserData.h"
+#include "engine/Platform.h"
+#include "engine/Report.h"
+#include "framework/FileSystem.h"
+#include "host/Gamecenter.h"
+#include "host/Util.h"
+
+namespace {
+
+constexpr std::string_view kProgressFile = "vrdata.qvd";
+
+std::string FullPath(std::string_view name) {
+    return engine::CurrentPlatform().files.FullPath(name);
+}
+
+// Calls `link` with each stored field of the game data and its place in the progress.
+void LinkFields(auto& data, auto& progress, auto link) {
+    link(data.saveVersion, progress.version);
+    link(data.optionData, progress.options);
+    link(data.gameData, progress.game);
+    link(data.flagBlock, progress.flags);
+    for (int i = 0; i < kHqCapacity; ++i)
+        link(data.hqData[i].level, progress.hqLevels[i]);
+    for (int i = 0; i < kTankCapacity; ++i)
+        link(data.heroReadData[i].collected, progress.collected[i]);
+    for (int i = 0; i < kLabCapacity; ++i)
+        link(data.labData[i].level, progress.labLevels[i]);
+    for (int i = 0; i < kShopCapacity; ++i)
+        link(data.shopData[i].owned, progress.owned[i]);
+    for (int i = 0; i < kSkillCapacity; ++i) {
+        link(data.skillData[i].level, progress.skills[i].level);
+        link(data.skillData[i].state, progress.skills[i].state);
+        link(data.skillData[i].cooldownTick, progress.skills[i].cooldownTick);
+    }
+    for (int i = 0; i < kSlotCapacity; ++i) {
+        link(data.heroData[i].kept, progress.slots[i].kept);
+        link(data.heroData[i].tankRow, progress.slots[i].tankRow);
+        link(data.heroData[i].level, progress.slots[i].level);
+    }
+    for (int i = 0; i < kAchieveKindCapacity; ++i) {
+        link(data.achieveData[i].level, progress.achievements[i].level);
+        link(data.achieveData[i].progress, progress.achievements[i].progress);
+        link(data.achieveData[i].reported, progress.achievements[i].reported);
+    }
+}
+
+SaveImage BuildImage(const UserData& data) {
+    Progress progress;
+    LinkFields(data, progress, [](const auto& field, auto& stored) { stored = field; });
+    if (data.savedOptions) progress.options = *data.savedOptions;
+    return EncodeProgress(progress);
+}
+
+// A game may be killed between two steps of a stage change, in a state that no battle can start from.
+void MendInterruptedStage(GameData& game) {
+    if (game.stage == kEndingStage) {
+        game.stage = kLastStage;
+        game.wave = 1;
+        game.bossState = BossStateWaves;
+    }
+    if (game.wave == kBossWave && game.bossState == BossStateWaves) game.wave = 1;
+}
+
+void MendFieldRow(GameData& game) {
+    if (game.fieldRow >= 0 && game.fieldRow < kFieldCount) return;
+    Util::SetDebugCode(game.fieldRow);
+    game.fieldRow = kStartFieldRow;
+}
+
+bool TakeImage(UserData& data, engine::ByteView image) {
+    std::optional<Progress> progress = DecodeProgress(image, data.heroCount);
+    if (!progress) return false;
+    MendInterruptedStage(progress->game);
+    MendFieldRow(progress->game);
+    LinkFields(data, *progress, [](auto& field, const auto& stored) { field = stored; });
+    // Otherwise gold earned before the next Init_2 would be added to the old balance, and saved.
+    data.gold = data.getLoadGold();
+    return true;
+}
+
+void Upload(const SaveImage& image) {
+    Gamecenter::SetDataLength(kSaveSize);
+    for (const std::uint8_t byte : image)
+        Gamecenter::SaveCloudData(byte);
+}
+
+// No bytes when the host's copy is too short.
+engine::Bytes Download() {
+    engine::Bytes image;
+    if (Gamecenter::GetLoadDataLength() < kSaveSize) return image;
+    for (int i = 0; i < kSaveSize; ++i) {
+        image.push_back(static_cast<std::uint8_t>(Gamecenter::GetCloudLoadData(i)));
+    }
+    return image;
+}
+
+// A later version of the game, or a patient person, may still make sense of a refused file.
+void SetRefusedFileAside() {
+    const std::string stem = std::string(kProgressFile) + ".refused";
+    std::string name = stem;
+    for (int number = 2; FileSystem::FileExists(name); ++number)
+        name = stem + std::to_string(number);
+    if (!engine::CurrentPlatform().files.Rename(kProgressFile, name)) {
+        throw ProgressUnreadable("the progress in " + FullPath(kProgressFile) +
+                                 " is damaged and cannot be set aside");
+    }
+    engine::ReportOnce("the progress is damaged, so a new game starts; the old file is now " +
+                       FullPath(name));
+}
+
+}  // namespace
+
+UserData::SaveGuard::SaveGuard(UserData& userData) : data(userData) {
+    ++data.saveGuards;
+}
+
+UserData::SaveGuard::~SaveGuard() {
+    if (--data.saveGuards == 0 && data.savePending) data.WriteProgressFile();
+}
+
+void UserData::Save(SaveTarget target) {
+    if (target == SaveTarget::Cloud) {
+        Upload(BuildImage(*this));
+    } else if (saveGuards > 0) {
+        savePending = true;
+    } else {
+        WriteProgressFile();
+    }
+}
+
+void UserData::WriteProgressFile() {
+    savePending = false;
+    if (hasProgress && !FileSystem::SaveData(kProgressFile, BuildImage(*this))) {
+        engine::ReportOnce("cannot save the progress to " + FullPath(kProgressFile));
+    }
+}
+
+void UserData::Sync() {
+    if (savePending) WriteProgressFile();
+    if (hasProgress) engine::CurrentPlatform().files.Sync(kProgressFile);
+}
+
+bool UserData::Load(SaveTarget source) {
+    if (source == SaveTarget::File) {
+        const std::optional<engine::Bytes> image = FileSystem::LoadData(kProgressFile);
+        return image && TakeImage(*this, *image);
+    }
+    if (!TakeImage(*this, Download())) return false;
+    Save();
+    return true;
+}
+
+void UserData::LoadOrStartProgress() {
+    savedOptions.reset();
+    if (FileSystem::FileExists(kProgressFile)) {
+        const std::optional<engine::Bytes> image = FileSystem::LoadData(kProgressFile);
+        if (!image) throw ProgressUnreadable("cannot read the progress in " + FullPath(kProgressFile));
+        hasProgress = TakeImage(*this, *image);
+        if (hasProgress) return;
+        SetRefusedFileAside();
+    }
+    saveVersion = kSaveVersion;
+    optionData = {};
+    InitGameData(false);
+    hasProgress = true;
+    Save();
+}
+
+void UserData::setSaveGold(double balance) {
+    StoreGold(gameData, balance);
+}
+
+double UserData::getLoadGold() const {
+    return StoredGold(gameData);
+}
