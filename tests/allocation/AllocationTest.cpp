@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "framework/ParticleEffect.h"
+#include "support/DrawingPlatform.h"
+
+namespace {
+
+std::size_t allocations = 0;
+
+struct AllocationTest : testing::Test, DrawingPlatform {};
+
+TEST_F(AllocationTest, DrawingAFrameAllocatesNothing) {
+    AddPicture(files, "Particles/dot.qvi");
+    files.AddPackaged(ParticleEffect::PathOf(ParticleId::Smoke),
+                      "<plist><dict><key>texture</key><string>Particles/dot.qvi</string>"
+                      "<key>count</key><real>300</real><key>duration</key><real>-1</real></dict></plist>");
+    engine::TexturePtr picture;
+    layer.Load_Texture(picture, "Particles/dot.qvi");
+    ParticleEffect effect;
+    effect.Init(&layer);
+    effect.loadPaticle(ParticleId::Smoke, {}, ParticleEffect::kKeepCount, 1);
+    ASSERT_GT(allocations, 0U);
+
+    const std::size_t before = allocations;
+    for (int frame = 0; frame < 100; ++frame) {
+        root.RemoveAllChildren();
+        fade.Fade_Set();
+        fade.Fade_Out();
+        for (int i = 0; i < 500; ++i) {
+            layer.Draw(picture, {});
+        }
+        if (frame == 50) {
+            effect.loadPaticle(ParticleId::Smoke, {}, ParticleEffect::kKeepCount, 1);
+        }
+        effect.drawPaticle(ParticleId::Smoke);
+        root.AdvanceParticles(1.0F / 30);
+    }
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(root.sprites().size(), 502U);
+}
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new(std::size_t size) {
+    void* memory = operator new(size, std::nothrow);
+    return memory ? memory : throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
