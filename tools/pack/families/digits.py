@@ -26,4 +26,5 @@ def glyph_picture(workshop, font, glyph):
         f'transform="scale({wide} {glyph.number("tall")})">{glyph["character"]}</text></defs>'
         f'<use href="#{font["style"]}" x="{width / 2}" y="{baseline}"/>'
     )
-    return svg.picture(workshop, font["prefix"] + glyph["name"], font.where, width, int(font.number("height")), body)
+    path = font["prefix"] + glyph["name"]
+    return svg.picture(workshop, path, font.where, width, int(font.number("height")), body)

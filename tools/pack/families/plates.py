@@ -33,5 +33,6 @@ def symbol(row, width, height):
     outline = (2 + scale * 1.5) / scale  # Small symbols keep a line that can be seen.
     return (
         f'<g filter="url(#ui-relief)"><use href="#{row["symbol"]}" transform="translate({x} {y}) scale({scale})" '
-        f'color="{row["tint"] or "#fff"}" stroke="#14181c" stroke-width="{outline:.2f}" stroke-linejoin="round"/></g>'
+        f'color="{row["tint"] or "#fff"}" stroke="#14181c" stroke-width="{outline:.2f}" '
+        'stroke-linejoin="round"/></g>'
     )
