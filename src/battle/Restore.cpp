@@ -1,0 +1,81 @@
+// Turns the time stamps of the saved progress back into running countdowns.
+#include "battle/PlayTank.h"
+
+namespace {
+
+constexpr std::uint32_t kShortestAbsenceSeconds = 60;
+
+// Negative once the time has run out.
+std::int64_t MsLeft(std::int64_t durationMs, std::uint32_t startTick) {
+    return durationMs - std::int64_t{kSecondMs} * MultiTimer::GetLeaveSec(startTick);
+}
+
+}  // namespace
+
+void PlayTank::ChkLoginTime() {
+    const std::uint32_t lastSeen = userData->gameData.lastEnemyTick;
+    const std::uint32_t away = lastSeen != 0 ? MultiTimer::GetLeaveSec(lastSeen) : 0;
+    offlineGold = away > kShortestAbsenceSeconds ? GetLonginReward(away) : 0;
+    offlineGoldPaid = false;
+    pendingStep = offlineGold >= 1 ? PendingStep::OfflineReward : PendingStep::DailyReward;
+}
+
+void PlayTank::ChkTodayTime() {
+    GameData& game = userData->gameData;
+    if (game.rewardTick == 0) return;
+    const std::int64_t left = MsLeft(kDayMs, game.rewardTick);
+    game.rewardTaken = left > 0;
+    if (game.rewardTaken) StartTimer(TimerId::DailyReward, left);
+    // Missing a whole day starts the week of rewards over.
+    if (left < -kDayMs) game.rewardDay = 0;
+}
+
+void PlayTank::ChkAdVideoTime() {
+    GameData& game = userData->gameData;
+    if (!game.videoCooldown) return;
+    const std::int64_t left = MsLeft(kVideoCooldownMs, game.videoTick);
+    userData->shopData[ShopRowVideo].status = left > 0 ? ShopItemRunning : ShopItemNotOwned;
+    if (left > 0) return StartTimer(TimerId::VideoCooldown, left);
+    game.videoCooldown = false;
+    game.videoTick = 0;
+    userData->Save();
+}
+
+void PlayTank::ChkCrossFireTime() {
+    if (const int left = RestoreBoost(kCrossFire); left > 0) RunCrossFire(left);
+}
+
+void PlayTank::ChkHqAutoTime() {
+    if (const int left = RestoreBoost(kHqAuto); left > 0) RunHqAuto(left);
+}
+
+int PlayTank::RestoreBoost(const Boost& boost) {
+    const GameData& game = userData->gameData;
+    if (!(game.*boost.on)) return 0;
+    const std::int64_t left = MsLeft(boost.DurationMs(game.*boost.row), game.*boost.tick);
+    if (left > 0) return static_cast<int>(left);
+    EndBoost(boost);
+    userData->Save();
+    return 0;
+}
+
+void PlayTank::ChkSkillTime() {
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        SkillData& data = userData->skillData[skill];
+        MainButtons[Nth(MainButton::Skill0, skill)].SetOn(false);
+        if (data.level < 1) {
+            data.state = SkillStateReady;
+        } else if (data.state == SkillStateReady) {
+            ReadySkill(skill);
+        } else if (data.state == SkillStateInUse) {
+            // The rest of its use is lost, and it cools down in full.
+            data.keptCooldown = 0;
+            CoolSkill(skill);
+        } else if (const auto left = MsLeft(userData->getSkillLockInterval(skill), data.cooldownTick);
+                   left > 0) {
+            StartTimer(SkillCooldownTimer(skill), left);
+        } else {
+            ReadySkill(skill);
+        }
+    }
+}
