@@ -304,6 +304,10 @@ public:
     void SetAchieveMenuListString(int kind);
     void RewardAchieve(int kind, int multiplier);
     void SetShopMenuListString(int row);
+    // Glides the open shop list to the row that sells this slot's lock.
+    void ShowTankLock(int slot);
+    std::string LabEffectText(int lab, float value);
+    std::string SkillValueText(int skill, int effect);
 
     // The popups (popups/).
     void InitPopup(PopupId id);

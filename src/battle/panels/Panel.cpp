@@ -22,3 +22,10 @@ void PlayTank::SetAchieveString(bool, int) {}
 void PlayTank::SetAchieveMenuListString(int) {}
 void PlayTank::RewardAchieve(int, int) {}
 void PlayTank::SetShopMenuListString(int) {}
+void PlayTank::ShowTankLock(int) {}
+std::string PlayTank::LabEffectText(int, float) {
+    return {};
+}
+std::string PlayTank::SkillValueText(int, int) {
+    return {};
+}
