@@ -1,0 +1,17 @@
+// What the desktop's cards say. These are the host's own words, so they are not in the game's string tables.
+#pragma once
+
+#include "desktop/Card.h"
+#include "desktop/GameServices.h"
+
+namespace desktop {
+
+enum class Link : std::uint8_t { Email, SocialPage, Review };
+
+CardContent LeaderboardCard(engine::Language language, int bestStage);
+// The achievements are named as the game's string table names them.
+CardContent AchievementsCard(engine::Language language, const PlayerRecords& records, engine::Files& files);
+CardContent VideoCard(engine::Language language, int secondsLeft);
+CardContent LinkCard(engine::Language language, Link link);
+
+}  // namespace desktop

@@ -1,0 +1,52 @@
+// The options that the game and its tools have in common.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "desktop/StartUp.h"
+
+namespace desktop {
+
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitBadInput = 2;
+
+inline void AddPackageOption(CLI::App& app, std::filesystem::path& package) {
+    package = DefaultPackageDirectory();
+    app.add_option("--package", package, "The game's pictures, sounds and tables")->type_name("DIR");
+}
+
+inline void AddLanguageOption(CLI::App& app, engine::Language& language, const std::string& help) {
+    const auto set = [&language](const std::string& code) { language = LanguageOf(code); };
+    app.add_option_function<std::string>("--lang", set, help)->check(CLI::IsMember({"en", "ko", "ja"}));
+}
+
+// The size is an engine::Size, or an optional one.
+inline void AddSizeOption(CLI::App& app, auto& size, const std::string& help) {
+    const auto set = [&size](const std::string& text) {
+        const std::optional<engine::Size> parsed = ParseSize(text);
+        if (!parsed) throw CLI::ValidationError("--size", text + " is no window size, such as 540x960");
+        size = *parsed;
+    };
+    app.add_option_function<std::string>("--size", set, help)->type_name("WxH");
+}
+
+// Reads the options, then runs the program. Whatever goes wrong ends as one line on stderr.
+inline int RunProgram(CLI::App& app, int argc, char** argv, auto run) {
+    try {
+        app.parse(argc, argv);
+        return run();
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << app.get_name() << ": " << error.what() << " (try --help)\n";
+        return kExitBadInput;
+    } catch (const std::exception& error) {
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        return kExitFailure;
+    }
+}
+
+}  // namespace desktop

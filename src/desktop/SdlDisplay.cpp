@@ -1,0 +1,236 @@
+#include "desktop/SdlDisplay.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/ParticleSystem.h"
+
+namespace desktop {
+namespace {
+
+using engine::Point;
+using Corners = std::array<Point, 4>;  // Top left, then clockwise.
+
+// Room is left for the title bar.
+constexpr float kShareOfDisplay = 0.92F;
+constexpr int kSmallestWindowWidth = 180;
+constexpr int kSmallestWindowHeight = 320;
+
+// Left alone, SDL settles for a driver that shows nothing, and the game would run unseen.
+const char* VideoDriver(SdlDisplay::Mode mode) {
+    if (mode == SdlDisplay::Mode::OffScreen) return "offscreen";
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER")) return chosen;
+    if (std::getenv("WAYLAND_DISPLAY") != nullptr) return "x11,wayland";
+    return "x11";
+}
+
+// Textures are kept premultiplied, so that filtering draws no dark fringe out of their transparent pixels.
+constexpr SDL_Color Premultiplied(engine::Color color) {
+    const auto scaled = [&](int channel) { return static_cast<Uint8>((channel * color.alpha + 127) / 255); };
+    return {scaled(color.red), scaled(color.green), scaled(color.blue), color.alpha};
+}
+
+void Premultiply(SDL_Surface& rgba) {
+    const std::span pixels(static_cast<SDL_Color*>(rgba.pixels), static_cast<std::size_t>(rgba.h) * rgba.pitch / 4);
+    for (SDL_Color& pixel : pixels) {
+        if (pixel.a != SDL_ALPHA_OPAQUE) pixel = Premultiplied({pixel.r, pixel.g, pixel.b, pixel.a});
+    }
+}
+
+SDL_BlendMode PremultipliedBlend(engine::Blend blend) {
+    const SDL_BlendFactor source = blend == engine::Blend::MultiplyOver ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
+    const SDL_BlendFactor target = blend == engine::Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+Corners CornersOf(const engine::Sprite& sprite, engine::Size source) {
+    const Point half{source.width * sprite.scaleX / 2, source.height * sprite.scaleY / 2};
+    Point centre = sprite.position;
+    if (sprite.rotation == 0 && sprite.scaleX == 1 && sprite.scaleY == 1) {
+        // Pixel on pixel, or a text of odd width would be blurred.
+        centre = Point{std::floor(centre.x - half.x + 0.5F), std::floor(centre.y - half.y + 0.5F)} + half;
+    }
+    const float angle = sprite.rotation * std::numbers::pi_v<float> / 180;
+    const Point across = Point{std::cos(angle), std::sin(angle)} * (sprite.flipX ? -half.x : half.x);
+    const Point down = Point{-std::sin(angle), std::cos(angle)} * half.y;
+    return {centre - across - down, centre + across - down, centre + across + down, centre - across + down};
+}
+
+// The part of the texture runs from 0 to 1 on both axes.
+void AppendQuad(std::vector<SDL_Vertex>& vertices, const Corners& corners, engine::Rect part, engine::Color color) {
+    constexpr Corners kUnitSquare{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float u = std::clamp(part.x + kUnitSquare[i].x * part.width, 0.0F, 1.0F);
+        const float v = std::clamp(part.y + kUnitSquare[i].y * part.height, 0.0F, 1.0F);
+        vertices.push_back({{corners[i].x, corners[i].y}, Premultiplied(color), {u, v}});
+    }
+}
+
+// The largest rectangle of the picture's shape, in the middle of the frame.
+SDL_FRect Letterbox(engine::Size picture, float frameWidth, float frameHeight) {
+    const float scale = std::min(frameWidth / picture.width, frameHeight / picture.height);
+    const float width = std::max(std::round(picture.width * scale), 1.0F);
+    const float height = std::max(std::round(picture.height * scale), 1.0F);
+    return {std::floor((frameWidth - width) / 2), std::floor((frameHeight - height) / 2), width, height};
+}
+
+engine::Size SizeForDisplay(engine::Size picture) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {picture.width / 2, picture.height / 2};
+    const SDL_FRect fitted = Letterbox(picture, usable.w, std::min(usable.h * kShareOfDisplay, picture.height));
+    return {fitted.w, fitted.h};
+}
+
+}  // namespace
+
+struct SdlDisplay::Device {
+    Subsystem video{SDL_INIT_VIDEO};
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
+
+struct SdlDisplay::SdlTexture : engine::Texture {
+    std::shared_ptr<Device> device;
+    TextureHandle pixels;
+};
+
+SdlDisplay::SdlDisplay(engine::Size canvasSize, Mode mode) : size(canvasSize) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDriver(mode), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    device = std::make_shared<Device>();
+    if (!device->video.Started()) throw SdlError("there is no display to play on");
+
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    device->window.reset(SDL_CreateWindow("", 0, 0, kSmallestWindowWidth, kSmallestWindowHeight, flags));
+    if (!device->window) throw SdlError("cannot open a window");
+    device->renderer.reset(SDL_CreateRenderer(device->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!device->renderer) throw SdlError("cannot draw on this display");
+
+    canvas.reset(SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   static_cast<int>(size.width), static_cast<int>(size.height)));
+    if (!canvas || SDL_SetRenderTarget(device->renderer.get(), canvas.get()) != 0) {
+        throw SdlError("cannot draw on this display");
+    }
+}
+
+engine::TexturePtr SdlDisplay::Decode(engine::ByteView image, std::string_view name) {
+    SurfaceHandle surface(IMG_Load_RW(StreamOf(image), SDL_TRUE));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return nullptr;
+    Premultiply(*surface);
+
+    auto texture = std::make_shared<SdlTexture>();
+    texture->name = name;
+    texture->width = surface->w;
+    texture->height = surface->h;
+    texture->device = device;
+    texture->pixels.reset(SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (!texture->pixels) return nullptr;
+    SDL_UpdateTexture(texture->pixels.get(), nullptr, surface->pixels, surface->pitch);
+    return texture;
+}
+
+void SdlDisplay::Draw(std::span<const engine::Sprite> sprites, engine::Color background) {
+    const SDL_Color overBlack = Premultiplied(background);
+    SDL_SetRenderDrawColor(device->renderer.get(), overBlack.r, overBlack.g, overBlack.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device->renderer.get());
+    DrawOver(sprites);
+}
+
+void SdlDisplay::DrawOver(std::span<const engine::Sprite> sprites) {
+    for (const engine::Sprite& sprite : sprites) {
+        if (sprite.particles) {
+            DrawParticles(sprite);
+        } else if (sprite.texture && sprite.color.alpha > 0) {
+            DrawPicture(sprite);
+        }
+    }
+}
+
+void SdlDisplay::ShowWindow(const std::string& title, std::optional<engine::Size> wanted) {
+    const engine::Size chosen = wanted.value_or(SizeForDisplay(size));
+    SDL_Window* window = device->window.get();
+    SDL_SetWindowTitle(window, title.c_str());
+    SDL_SetWindowMinimumSize(window, kSmallestWindowWidth, kSmallestWindowHeight);
+    SDL_SetWindowSize(window, static_cast<int>(chosen.width), static_cast<int>(chosen.height));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window);
+    // Esc is the only key, and an input method must not swallow it.
+    SDL_StopTextInput();
+}
+
+void SdlDisplay::Present() {
+    SDL_Renderer* renderer = device->renderer.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_FRect area = Letterbox(size, width, height);
+
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopyF(renderer, canvas.get(), nullptr, &area);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, canvas.get());
+}
+
+Point SdlDisplay::ToCanvas(Point inWindow) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(device->window.get(), &width, &height);
+    const SDL_FRect area = Letterbox(size, width, height);
+    return {(inWindow.x - area.x) * size.width / area.w, (inWindow.y - area.y) * size.height / area.h};
+}
+
+SurfaceHandle SdlDisplay::Capture() {
+    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
+                                                         static_cast<int>(size.height), 24, SDL_PIXELFORMAT_RGB24));
+    if (!picture || SDL_RenderReadPixels(device->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0) {
+        throw SdlError("cannot read the picture back");
+    }
+    return picture;
+}
+
+void SdlDisplay::DrawPicture(const engine::Sprite& sprite) {
+    const auto width = static_cast<float>(sprite.texture->width);
+    const auto height = static_cast<float>(sprite.texture->height);
+    const engine::Rect source = sprite.textureRect.width != 0 ? sprite.textureRect : engine::Rect{0, 0, width, height};
+    const engine::Rect part{source.x / width, source.y / height, source.width / width, source.height / height};
+    AppendQuad(vertices, CornersOf(sprite, {source.width, source.height}), part, sprite.color);
+    Submit(*sprite.texture, sprite.blend);
+}
+
+void SdlDisplay::DrawParticles(const engine::Sprite& sprite) {
+    const engine::ParticleSystem& system = *sprite.particles;
+    if (!system.texture() || system.quads().empty()) return;
+    for (const engine::ParticleQuad& quad : system.quads()) {
+        AppendQuad(vertices, quad.Corners(sprite), {0, 0, 1, 1}, quad.color);
+    }
+    Submit(*system.texture(), system.blend());
+}
+
+// Draws the quads that have been gathered, in one batch.
+void SdlDisplay::Submit(const engine::Texture& texture, engine::Blend blend) {
+    const int vertexCount = static_cast<int>(vertices.size());
+    const int indexCount = vertexCount / 4 * 6;
+    for (int first = static_cast<int>(indices.size()) / 6 * 4; first < vertexCount; first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    SDL_Texture* pixels = static_cast<const SdlTexture&>(texture).pixels.get();
+    SDL_SetTextureBlendMode(pixels, PremultipliedBlend(blend));
+    SDL_RenderGeometry(device->renderer.get(), pixels, vertices.data(), vertexCount, indices.data(), indexCount);
+    vertices.clear();
+}
+
+}  // namespace desktop

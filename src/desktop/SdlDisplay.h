@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "desktop/Sdl.h"
+#include "engine/Platform.h"
+
+namespace desktop {
+
+// Draws the game on a canvas of the size that the game was told, with SDL's accelerated renderer, and shows
+// that canvas letterboxed in a window.
+class SdlDisplay : public engine::Display {
+public:
+    enum class Mode : std::uint8_t { Window, OffScreen };
+
+    // The window stays hidden until it is shown. Throws when there is no display or no renderer.
+    SdlDisplay(engine::Size canvasSize, Mode mode);
+
+    engine::TexturePtr Decode(engine::ByteView image, std::string_view name) override;
+    void Draw(std::span<const engine::Sprite> sprites, engine::Color background) override;
+    // Adds to the frame that was drawn last.
+    void DrawOver(std::span<const engine::Sprite> sprites);
+
+    // Without a size, the window is as large as suits the display.
+    void ShowWindow(const std::string& title, std::optional<engine::Size> wanted);
+    void Present();
+    // Where on the canvas a point of the window lies.
+    engine::Point ToCanvas(engine::Point inWindow) const;
+
+    // The canvas, as bytes of red, green and blue.
+    SurfaceHandle Capture();
+
+private:
+    struct Device;
+    struct SdlTexture;
+
+    void DrawPicture(const engine::Sprite& sprite);
+    void DrawParticles(const engine::Sprite& sprite);
+    void Submit(const engine::Texture& texture, engine::Blend blend);
+
+    engine::Size size;
+    std::shared_ptr<Device> device;  // Shared with the textures, which may outlive the display.
+    TextureHandle canvas;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace desktop

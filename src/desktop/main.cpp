@@ -1,0 +1,38 @@
+#include "app/TankApplication.h"
+#include "desktop/CommandLine.h"
+#include "desktop/DiskFiles.h"
+#include "desktop/Shell.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path dataDirectory;
+    std::filesystem::path package;
+    engine::Language language = desktop::SystemLanguage();
+    std::optional<engine::Size> windowSize;
+};
+
+int Play(const Options& options) {
+    desktop::CheckPackage(options.package);
+    const auto dataDirectory = options.dataDirectory.empty() ? desktop::DefaultDataDirectory() : options.dataDirectory;
+    const desktop::DirectoryLock lock(dataDirectory);
+    desktop::DiskFiles files(options.package, dataDirectory);
+
+    desktop::Shell shell(files, options.language);
+    TankApplication application;
+    shell.Run(application, options.windowSize);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Tank, a tap-and-idle tank battle. Click to fire; Esc goes back.", "tank");
+    Options options;
+    app.add_option("--data-dir", options.dataDirectory, "Where progress is kept (default: $XDG_DATA_HOME/tank)")
+        ->type_name("DIR");
+    desktop::AddPackageOption(app, options.package);
+    desktop::AddLanguageOption(app, options.language, "The language (default: the locale's)");
+    desktop::AddSizeOption(app, options.windowSize, "The window's size (default: fits the display)");
+    return desktop::RunProgram(app, argc, argv, [&] { return Play(options); });
+}
