@@ -21,8 +21,11 @@ void AppendLittleEndian(engine::Bytes& bytes, std::uint32_t value, int size = 4)
 }
 
 engine::Color Mix(engine::Color from, engine::Color to, float share) {
-    const auto mix = [share](float a, float b) { return static_cast<std::uint8_t>(std::lerp(a, b, share) + 0.5F); };
-    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue), mix(from.alpha, to.alpha)};
+    const auto mix = [share](float a, float b) {
+        return static_cast<std::uint8_t>(std::lerp(a, b, share) + 0.5F);
+    };
+    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue),
+            mix(from.alpha, to.alpha)};
 }
 
 // How far a coordinate reaches into the rounded part of a span.
@@ -35,7 +38,8 @@ float IntoCorner(float position, float start, float length, float radius) {
 engine::Bytes BmpHeader(std::uint32_t width, std::uint32_t height) {
     const std::uint32_t pixelBytes = width * height * 4;
     engine::Bytes header{'B', 'M'};
-    for (const std::uint32_t field : {kPixelOffset + pixelBytes, 0U, kPixelOffset, kInfoHeaderSize, width, height}) {
+    for (const std::uint32_t field :
+         {kPixelOffset + pixelBytes, 0U, kPixelOffset, kInfoHeaderSize, width, height}) {
         AppendLittleEndian(header, field);
     }
     AppendLittleEndian(header, 1, 2);   // Planes.

@@ -127,10 +127,12 @@ Bitmap Card::PaintPlate() const {
     constexpr int kInnerRadius = kRadius - kOutline;
     constexpr int kBodyTop = kHeaderHeight + kBrassLine;
     picture.FillRounded(Band(picture, 0, 0, height), kRadius, kInk, kInk);
-    picture.FillRounded(Band(picture, kOutline, kOutline, kBodyTop + kRadius), kInnerRadius, kHeaderTop, kHeaderBottom);
+    picture.FillRounded(Band(picture, kOutline, kOutline, kBodyTop + kRadius), kInnerRadius, kHeaderTop,
+                        kHeaderBottom);
     // The body is square where it meets the header.
     picture.FillRounded(Band(picture, kOutline, kBodyTop, kBodyTop + kRadius), 0, kSteelTop, kSteelTop);
-    picture.FillRounded(Band(picture, kOutline, kBodyTop, height - kOutline), kInnerRadius, kSteelTop, kSteelBottom);
+    picture.FillRounded(Band(picture, kOutline, kBodyTop, height - kOutline), kInnerRadius, kSteelTop,
+                        kSteelBottom);
     picture.FillRounded(Band(picture, kOutline, kHeaderHeight, kBodyTop), 0, kBrass, kBrass);
     for (const int top : rowTops) {
         picture.FillRounded(Band(picture, kMargin, top, top + kRowHeight), kRadius / 2.0F, kWell, kWell);
@@ -146,8 +148,10 @@ Bitmap Card::PaintButton() const {
     constexpr int kFaceRadius = 18;
     constexpr int kFaceBottom = kButtonHeight - kOutline - kButtonLip;
     picture.FillRounded(Band(picture, 0, 0, kButtonHeight), kFaceRadius + kOutline, kInk, kInk);
-    picture.FillRounded(Band(picture, kOutline, kOutline, kFaceBottom + kButtonLip), kFaceRadius, kButtonSide, kButtonSide);
-    picture.FillRounded(Band(picture, kOutline, kOutline, kFaceBottom), kFaceRadius, kButtonTop, kButtonBottom);
+    picture.FillRounded(Band(picture, kOutline, kOutline, kFaceBottom + kButtonLip), kFaceRadius, kButtonSide,
+                        kButtonSide);
+    picture.FillRounded(Band(picture, kOutline, kOutline, kFaceBottom), kFaceRadius, kButtonTop,
+                        kButtonBottom);
     picture.Paste(rasteriser.Paint(buttonCaption), (kButtonWidth - buttonCaption.width) / 2,
                   (kOutline + kFaceBottom - buttonCaption.height) / 2 + kTextLift);
     return picture;

@@ -109,7 +109,8 @@ std::span<const DesktopHost::Method> DesktopHost::Methods() {
     return kMethods;
 }
 
-DesktopHost::DesktopHost(engine::Files& gameFiles, const engine::Clock& wallClock, TextRasteriser& textRasteriser, Settings chosen)
+DesktopHost::DesktopHost(engine::Files& gameFiles, const engine::Clock& wallClock,
+                         TextRasteriser& textRasteriser, Settings chosen)
     : files(gameFiles), clock(wallClock), rasteriser(textRasteriser), settings(chosen), services(gameFiles) {}
 
 engine::JavaResult DesktopHost::CallStatic(std::string_view className, std::string_view method,
@@ -133,7 +134,8 @@ bool DesktopHost::TakeTouch(engine::TouchEvent event, engine::Point point) {
     }
     const bool taken = touchOwner == TouchOwner::Nobody ? ShowsCard() : touchOwner != TouchOwner::Game;
     if (event == engine::TouchEvent::Ended && touchOwner == TouchOwner::CardButton && onButton) CloseCard();
-    if (event == engine::TouchEvent::Ended || event == engine::TouchEvent::Cancelled) touchOwner = TouchOwner::Nobody;
+    if (event == engine::TouchEvent::Ended || event == engine::TouchEvent::Cancelled)
+        touchOwner = TouchOwner::Nobody;
     return taken;
 }
 
@@ -152,7 +154,8 @@ void DesktopHost::RenderText(std::string_view text) {
     const TextLayout layout = rasteriser.Arrange(text, style);
     image = {.file = {}, .width = layout.width, .height = layout.height};
     if (layout.lines.empty()) return;
-    image.file = settings.paintTexts ? rasteriser.Paint(layout).EncodeBmp() : BmpHeader(layout.width, layout.height);
+    image.file =
+        settings.paintTexts ? rasteriser.Paint(layout).EncodeBmp() : BmpHeader(layout.width, layout.height);
 }
 
 void DesktopHost::ShowCard(const CardContent& content) {
@@ -160,7 +163,8 @@ void DesktopHost::ShowCard(const CardContent& content) {
 }
 
 void DesktopHost::CloseCard() {
-    if (videoStartMs) videoOutcome = videoSecondsLeft > 0 ? VideoViewStatus::Closed : VideoViewStatus::Watched;
+    if (videoStartMs)
+        videoOutcome = videoSecondsLeft > 0 ? VideoViewStatus::Closed : VideoViewStatus::Watched;
     videoStartMs.reset();
     card.reset();
 }
@@ -188,7 +192,8 @@ void DesktopHost::RunVideo() {
     // A clock that is set back starts the count again, and no more than that.
     const std::int64_t now = clock.NowMs();
     videoStartMs = std::min(*videoStartMs, now);
-    const auto left = static_cast<int>(std::max<std::int64_t>(kVideoSeconds - (now - *videoStartMs) / 1000, 0));
+    const auto left =
+        static_cast<int>(std::max<std::int64_t>(kVideoSeconds - (now - *videoStartMs) / 1000, 0));
     if (left == videoSecondsLeft) return;
 
     videoSecondsLeft = left;

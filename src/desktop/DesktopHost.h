@@ -23,7 +23,8 @@ public:
         bool paintTexts = true;
     };
 
-    DesktopHost(engine::Files& gameFiles, const engine::Clock& wallClock, TextRasteriser& textRasteriser, Settings chosen);
+    DesktopHost(engine::Files& gameFiles, const engine::Clock& wallClock, TextRasteriser& textRasteriser,
+                Settings chosen);
 
     engine::JavaResult CallStatic(std::string_view className, std::string_view method,
                                   std::string_view signature, const engine::JavaArgument& argument) override;

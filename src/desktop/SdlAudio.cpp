@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <span>
 
 #include "engine/Report.h"
@@ -146,7 +145,8 @@ int SdlAudio::ChannelFor(const Mix_Chunk* effect) const {
             continue;
         }
         if (Mix_Playing(spare) != 0 && olderThan(spare)) spare = channel;
-        if (Mix_GetChunk(channel) == effect && (++voices == 1 || olderThan(oldestVoice))) oldestVoice = channel;
+        if (Mix_GetChunk(channel) == effect && (++voices == 1 || olderThan(oldestVoice)))
+            oldestVoice = channel;
     }
     return voices >= kVoicesOfOneEffect ? oldestVoice : spare;
 }

@@ -36,15 +36,18 @@ constexpr SDL_Color Premultiplied(engine::Color color) {
 }
 
 void Premultiply(SDL_Surface& rgba) {
-    const std::span pixels(static_cast<SDL_Color*>(rgba.pixels), static_cast<std::size_t>(rgba.h) * rgba.pitch / 4);
+    const std::span pixels(static_cast<SDL_Color*>(rgba.pixels),
+                           static_cast<std::size_t>(rgba.h) * rgba.pitch / 4);
     for (SDL_Color& pixel : pixels) {
         if (pixel.a != SDL_ALPHA_OPAQUE) pixel = Premultiplied({pixel.r, pixel.g, pixel.b, pixel.a});
     }
 }
 
 SDL_BlendMode PremultipliedBlend(engine::Blend blend) {
-    const SDL_BlendFactor source = blend == engine::Blend::MultiplyOver ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
-    const SDL_BlendFactor target = blend == engine::Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    const SDL_BlendFactor source =
+        blend == engine::Blend::MultiplyOver ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
+    const SDL_BlendFactor target =
+        blend == engine::Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
@@ -63,7 +66,8 @@ Corners CornersOf(const engine::Sprite& sprite, engine::Size source) {
 }
 
 // The part of the texture runs from 0 to 1 on both axes.
-void AppendQuad(std::vector<SDL_Vertex>& vertices, const Corners& corners, engine::Rect part, engine::Color color) {
+void AppendQuad(std::vector<SDL_Vertex>& vertices, const Corners& corners, engine::Rect part,
+                engine::Color color) {
     constexpr Corners kUnitSquare{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const float u = std::clamp(part.x + kUnitSquare[i].x * part.width, 0.0F, 1.0F);
@@ -83,7 +87,8 @@ SDL_FRect Letterbox(engine::Size picture, float frameWidth, float frameHeight) {
 engine::Size SizeForDisplay(engine::Size picture) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {picture.width / 2, picture.height / 2};
-    const SDL_FRect fitted = Letterbox(picture, usable.w, std::min(usable.h * kShareOfDisplay, picture.height));
+    const SDL_FRect fitted =
+        Letterbox(picture, usable.w, std::min(usable.h * kShareOfDisplay, picture.height));
     return {fitted.w, fitted.h};
 }
 
@@ -113,7 +118,8 @@ SdlDisplay::SdlDisplay(engine::Size canvasSize, Mode mode) : size(canvasSize) {
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     device->window.reset(SDL_CreateWindow("", 0, 0, kSmallestWindowWidth, kSmallestWindowHeight, flags));
     if (!device->window) throw SdlError("cannot open a window");
-    device->renderer.reset(SDL_CreateRenderer(device->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    device->renderer.reset(
+        SDL_CreateRenderer(device->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!device->renderer) throw SdlError("cannot draw on this display");
 
     canvas.reset(SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
@@ -194,9 +200,10 @@ Point SdlDisplay::ToCanvas(Point inWindow) const {
 }
 
 SurfaceHandle SdlDisplay::Capture() {
-    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
-                                                         static_cast<int>(size.height), 24, SDL_PIXELFORMAT_RGB24));
-    if (!picture || SDL_RenderReadPixels(device->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0) {
+    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.width), static_cast<int>(size.height), 24, SDL_PIXELFORMAT_RGB24));
+    if (!picture || SDL_RenderReadPixels(device->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
+                                         picture->pixels, picture->pitch) != 0) {
         throw SdlError("cannot read the picture back");
     }
     return picture;
@@ -205,8 +212,10 @@ SurfaceHandle SdlDisplay::Capture() {
 void SdlDisplay::DrawPicture(const engine::Sprite& sprite) {
     const auto width = static_cast<float>(sprite.texture->width);
     const auto height = static_cast<float>(sprite.texture->height);
-    const engine::Rect source = sprite.textureRect.width != 0 ? sprite.textureRect : engine::Rect{0, 0, width, height};
-    const engine::Rect part{source.x / width, source.y / height, source.width / width, source.height / height};
+    const engine::Rect source =
+        sprite.textureRect.width != 0 ? sprite.textureRect : engine::Rect{0, 0, width, height};
+    const engine::Rect part{source.x / width, source.y / height, source.width / width,
+                            source.height / height};
     AppendQuad(vertices, CornersOf(sprite, {source.width, source.height}), part, sprite.color);
     Submit(*sprite.texture, sprite.blend);
 }
@@ -227,9 +236,13 @@ void SdlDisplay::Submit(const engine::Texture& texture, engine::Blend blend) {
     for (int first = static_cast<int>(indices.size()) / 6 * 4; first < vertexCount; first += 4) {
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    SDL_Texture* pixels = static_cast<const SdlTexture&>(texture).pixels.get();
-    SDL_SetTextureBlendMode(pixels, PremultipliedBlend(blend));
-    SDL_RenderGeometry(device->renderer.get(), pixels, vertices.data(), vertexCount, indices.data(), indexCount);
+    const auto* standIn = dynamic_cast<const TextureStandIn*>(&texture);
+    if (const auto* own =
+            dynamic_cast<const SdlTexture*>(standIn != nullptr ? standIn->Resolve(*this) : &texture)) {
+        SDL_SetTextureBlendMode(own->pixels.get(), PremultipliedBlend(blend));
+        SDL_RenderGeometry(device->renderer.get(), own->pixels.get(), vertices.data(), vertexCount,
+                           indices.data(), indexCount);
+    }
     vertices.clear();
 }
 

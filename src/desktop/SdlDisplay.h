@@ -8,6 +8,12 @@
 
 namespace desktop {
 
+// A texture whose pixels are decoded only when it comes to be drawn.
+struct TextureStandIn : engine::Texture {
+    // The display's own texture; null when there is none.
+    virtual const engine::Texture* Resolve(engine::Display& display) const = 0;
+};
+
 // Draws the game on a canvas of the size that the game was told, with SDL's accelerated renderer, and shows
 // that canvas letterboxed in a window.
 class SdlDisplay : public engine::Display {

@@ -36,7 +36,8 @@ void Shell::Run(engine::Application& application, std::optional<engine::Size> wi
     if (!application.OnLaunch()) throw std::runtime_error("the game could not start");
     display.ShowWindow(director.viewTitle, windowSize);
 
-    const auto interval = std::chrono::round<Pace::duration>(std::chrono::duration<float>(director.frameInterval));
+    const auto interval =
+        std::chrono::round<Pace::duration>(std::chrono::duration<float>(director.frameInterval));
     Pace::time_point nextTick = Pace::now();
     while (!director.ended() && !closed && signalled == 0) {
         HandleEvents(application);

@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 
-constexpr std::array kTables{"hq",    "hq_growth",   "skill", "skill_growth", "tank",      "research", "achievement",
-                             "enemy", "battlefield", "stage", "dailyreward",  "string_en", "string_kr"};
+constexpr std::array kTables{"hq",          "hq_growth",   "skill",    "skill_growth", "tank",
+                             "research",    "achievement", "enemy",    "battlefield",  "stage",
+                             "dailyreward", "string_en",   "string_kr"};
 
 std::string_view Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -44,7 +45,7 @@ void RequireGrowthTables(const fs::path& package) {
     std::string before;
     std::string value;
     while (std::getline(tanks, before, '"') && std::getline(tanks, value, '"')) {
-        if (before.ends_with(" id=")) RequireTable(package, "tank_" + value + "_growth");
+        if (before.ends_with(" index=")) RequireTable(package, "tank_" + value + "_growth");
     }
 }
 
@@ -80,7 +81,8 @@ fs::path DefaultPackageDirectory() {
 }
 
 fs::path DefaultDataDirectory() {
-    if (const fs::path dataHome = Environment("XDG_DATA_HOME"); dataHome.is_absolute()) return dataHome / "tank";
+    if (const fs::path dataHome = Environment("XDG_DATA_HOME"); dataHome.is_absolute())
+        return dataHome / "tank";
     if (const fs::path home = Environment("HOME"); !home.empty()) return home / ".local/share/tank";
     throw std::runtime_error("HOME is not set: say with --data-dir where to keep the progress");
 }

@@ -65,7 +65,9 @@ int Measure(FontList fonts, std::u32string_view line) {
 
 // How many characters of a paragraph that is too wide go on its first line: at least one.
 std::size_t FirstLineLength(FontList fonts, std::u32string_view paragraph, int wrapWidth) {
-    const auto fits = [&](std::size_t length) { return Measure(fonts, paragraph.substr(0, length)) <= wrapWidth; };
+    const auto fits = [&](std::size_t length) {
+        return Measure(fonts, paragraph.substr(0, length)) <= wrapWidth;
+    };
     std::size_t length = 0;
     while (length < paragraph.size()) {
         const std::size_t word = paragraph.find_first_not_of(U' ', length);
@@ -143,13 +145,15 @@ TextLayout TextRasteriser::Arrange(std::string_view text, const TextImageStyle& 
     const std::u32string characters = Printable(text);
     for (std::size_t start = 0; start < characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        Wrap(FontsOfSize(layout.style.size), std::u32string_view(characters).substr(start, end - start), layout);
+        Wrap(FontsOfSize(layout.style.size), std::u32string_view(characters).substr(start, end - start),
+             layout);
         start = end + 1;
     }
     if (layout.width == 0) return {};
 
     const int furtherLines = static_cast<int>(layout.lines.size()) - 1;
-    layout.height = 2 * (Pixels(kInkAboveMiddle, layout.style) + kTextLift) + furtherLines * LinePitch(layout.style);
+    layout.height =
+        2 * (Pixels(kInkAboveMiddle, layout.style) + kTextLift) + furtherLines * LinePitch(layout.style);
     return layout;
 }
 

@@ -16,7 +16,8 @@
 namespace desktop {
 
 // A character is set in the first of these that has it.
-inline constexpr std::array<std::string_view, 2> kFontFiles{"Fonts/RobotoCondensed-Bold.ttf", "Fonts/NanumSquareB.ttf"};
+inline constexpr std::array<std::string_view, 2> kFontFiles{"Fonts/RobotoCondensed-Bold.ttf",
+                                                            "Fonts/NanumSquareB.ttf"};
 
 // The game draws every text this many pixels below the middle of its plate, so the letters stand as far
 // above the middle of their image.

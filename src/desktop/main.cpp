@@ -14,7 +14,8 @@ struct Options {
 
 int Play(const Options& options) {
     desktop::CheckPackage(options.package);
-    const auto dataDirectory = options.dataDirectory.empty() ? desktop::DefaultDataDirectory() : options.dataDirectory;
+    const auto dataDirectory =
+        options.dataDirectory.empty() ? desktop::DefaultDataDirectory() : options.dataDirectory;
     const desktop::DirectoryLock lock(dataDirectory);
     desktop::DiskFiles files(options.package, dataDirectory);
 
@@ -29,7 +30,8 @@ int Play(const Options& options) {
 int main(int argc, char** argv) {
     CLI::App app("Tank, a tap-and-idle tank battle. Click to fire; Esc goes back.", "tank");
     Options options;
-    app.add_option("--data-dir", options.dataDirectory, "Where progress is kept (default: $XDG_DATA_HOME/tank)")
+    app.add_option("--data-dir", options.dataDirectory,
+                   "Where progress is kept (default: $XDG_DATA_HOME/tank)")
         ->type_name("DIR");
     desktop::AddPackageOption(app, options.package);
     desktop::AddLanguageOption(app, options.language, "The language (default: the locale's)");
