@@ -49,8 +49,9 @@ std::optional<engine::Bytes> DiskFiles::ReadPackaged(std::string_view path) {
 }
 
 bool DiskFiles::Exists(std::string_view name) {
+    // What cannot even be looked at counts as there, so that nobody writes over it.
     std::error_code error;
-    return fs::exists(data / name, error);
+    return fs::symlink_status(data / name, error).type() != fs::file_type::not_found;
 }
 
 std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {

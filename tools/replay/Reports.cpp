@@ -80,7 +80,7 @@ json::Fields FieldsOf(const UserData& data) {
         {"hqLevels", Levels(data.hqData, kHqCount)},
         {"skillLevels", Levels(data.skillData, kSkillCount)},
         {"tankLevels", Levels(data.heroData, kSlotCount)},
-        {"labLevels", Levels(data.labData, kLabCount)},
+        {"labLevels", Levels(data.labData, kLabCapacity)},
     };
 }
 

@@ -1,0 +1,147 @@
+"""Starts the real programs: the game on a virtual X display, and tank-replay through its pipes."""
+
+import json
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BIN = Path(os.environ["TANK_BIN"])
+PACKAGE = Path(os.environ["TANK_PACKAGE"])
+PATIENCE = 120  # Seconds; only a failing test ever waits that long.
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.folder / "tank"
+        self.progress = self.data / "vrdata.qvd"
+        unwanted = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}
+        self.env = {name: value for name, value in os.environ.items() if name not in unwanted}
+        self.env.update(XDG_DATA_HOME=str(self.folder), SDL_AUDIODRIVER="dummy")
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.env, text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def run_program(self, name, *arguments, script=""):
+        return subprocess.run([BIN / name, *arguments], env=self.env, input=script, text=True,
+                              capture_output=True, timeout=PATIENCE)
+
+    def assert_refused(self, result, naming):
+        self.assertGreater(result.returncode, 0)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertIn(naming, result.stderr)
+
+
+class Window(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-noreset",
+                            "-fbdir", self.folder, stdout=subprocess.PIPE)
+        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def colours_on_screen(self):
+        """The server keeps its screen in an XWD file, whose pixels come last."""
+        screen = (self.folder / "Xvfb_screen0").read_bytes()
+        return len(set(memoryview(screen[-800 * 600 * 4:]).cast("I")))
+
+    def start_game(self):
+        game = self.start(BIN / "tank")
+        deadline = time.monotonic() + PATIENCE
+        while self.colours_on_screen() < 200:
+            self.assertIsNone(game.poll(), "the game ended by itself")
+            self.assertLess(time.monotonic(), deadline, "no picture appeared")
+            time.sleep(0.05)
+        return game
+
+    def test_shows_a_picture_and_ends_cleanly_on_sigterm(self):
+        game = self.start_game()
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertTrue(self.progress.exists())
+
+    def test_refuses_a_second_game_and_ends_cleanly_on_sigint(self):
+        game = self.start_game()
+        self.assert_refused(self.run_program("tank"), "already running")
+        game.send_signal(signal.SIGINT)
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+
+class BadStart(ProgramTest):
+    def package_without(self, table):
+        package = self.folder / f"without-{len(table)}"
+        for part in ("Data", "Fonts"):
+            shutil.copytree(PACKAGE / part, package / part, ignore=shutil.ignore_patterns(table))
+        return package
+
+    def test_says_why_in_one_line_and_leaves_the_progress_alone(self):
+        cases = [
+            (["--fast"], "--fast"),
+            (["--lang", "xx"], "--lang"),
+            (["--size", "540"], "--size"),
+            ([], "display"),
+            (["--package", self.folder / "nowhere"], "nowhere"),
+            (["--data-dir", "/dev/null/tank"], "/dev/null/tank"),
+        ]
+        for table in ("research.xml", "string_kr.xml", "tank_18030_growth.xml"):
+            cases.append((["--package", self.package_without(table)], table))
+        for arguments, naming in cases:
+            with self.subTest(naming):
+                self.assert_refused(self.run_program("tank", *arguments), naming)
+                self.assertFalse(self.progress.exists())
+
+
+class Replay(ProgramTest):
+    def replay(self, script, *options):
+        result = self.run_program("tank-replay", "--data-dir", self.data, *options, "-", script=script)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def test_reports_the_state_the_sprites_and_the_calls(self):
+        logo, sprites, calls, no_calls, battle = self.replay(
+            "frames 12  # past the fade\n\nstate\nsprites\ncalls\ncalls\nframes 1500\nstate\n", "--lang", "ko")
+        self.assertEqual((logo["screenId"], logo["ended"], logo["stage"], logo["musicOff"]), (0, 0, 1, 0))
+        self.assertNotIn("popupId", logo)
+        self.assertLessEqual({"", "Texture/Logo/title_logo1.qvi"}, {sprite["name"] for sprite in sprites})
+        self.assertIn(["setStringSize", 64], calls)
+        self.assertIn(["gameServicesSignIn"], calls)
+        self.assertEqual(no_calls, [])
+        self.assertEqual((battle["screenId"], battle["loading"]), (2, 0))
+
+    def test_an_answer_overrules_the_host_until_it_is_given_back(self):
+        def texts_in_opening(script):
+            (sprites,) = self.replay(script + "frames 80\nsprites\n")
+            return sum(sprite["name"] == "" for sprite in sprites)
+
+        self.assertEqual(texts_in_opening("answer getImageTextLength 0\n"), 0)
+        self.assertEqual(texts_in_opening("answer getImageTextLength 0\nanswer getImageTextLength -\n"), 1)
+
+    def test_a_shot_is_the_frame_at_the_size_of_the_window(self):
+        dark, lit = self.folder / "dark.png", self.folder / "lit.png"
+        self.replay(f"frames 1\nshot {dark}\nframes 11\nshot {lit}\n", "--size", "720x1280")
+        self.assertEqual(struct.unpack(">II", lit.read_bytes()[16:24]), (720, 1280))
+        self.assertGreater(lit.stat().st_size, 2 * dark.stat().st_size)
+
+    def test_answers_each_line_while_the_pipe_is_open(self):
+        replay = self.start(BIN / "tank-replay", "--data-dir", self.data, "-",
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        print("frames 36\nstate", file=replay.stdin, flush=True)
+        self.assertEqual(json.loads(replay.stdout.readline())["screenId"], 1)
+
+    def test_names_the_line_that_it_cannot_read(self):
+        for line in ("jump", "frames", "frames -1", "frames 2x", "tap 1", "tap 1 nan", "back 1", "answer a b"):
+            with self.subTest(line):
+                result = self.run_program("tank-replay", "--data-dir", self.data, "-", script=f"# first\n{line}\n")
+                self.assert_refused(result, "line 2")
+                self.assertEqual(result.returncode, 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
