@@ -16,11 +16,17 @@ class UserData;
 
 // The screen machine: it owns what the screens share, and runs one of them at a time.
 class State : public engine::ColorLayer {
+    // Only GetState can make one.
+    struct Passkey {
+        explicit Passkey() = default;
+    };
+
 public:
     // Made on first use; it lives as long as its Game.
     static State& GetState();
     static void ReleaseState();
 
+    explicit State(Passkey);
     ~State() override;
 
     void Initialize(ScreenId first, engine::ColorLayer* root);
@@ -67,8 +73,6 @@ public:
     void Back_State() {}
 
 private:
-    State();
-
     template <typename Screen>
     void StartScreen(std::unique_ptr<Screen>& screen);
     template <typename Action>
