@@ -1,0 +1,119 @@
+#include <set>
+
+#include "data/Fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Promotion = DataTest;
+
+TEST_F(Promotion, PaysByStageAndBestStage) {
+    // Promotions, stage, best stage; then medals, labs, points.
+    const std::vector<std::array<int, 6>> cases = {{0, 34, 35, 0, 0, 0},    {0, 35, 35, 1, 1, 100},
+                                                   {0, 100, 35, 3, 3, 100}, {0, 334, 35, 10, 5, 100},
+                                                   {1, 100, 100, 2, 2, 66}, {1, 35, 1300, 0, 0, 23}};
+    for (const auto& [promotions, stage, best, medals, labs, points] : cases) {
+        data.gameData.promotions = promotions;
+        data.gameData.stage = stage;
+        data.gameData.bestStage = best;
+        data.getPromotionData();
+        EXPECT_EQ(std::tuple(data.promotionMedals, data.promotionLabs, data.promotionPoints),
+                  std::tuple(medals, labs, points))
+            << stage;
+    }
+}
+
+TEST_F(Promotion, RestartsTheRunInOneWriteAndKeepsWhatLasts) {
+    data.gameData = {.tutorialDone = true,
+                     .crossFireOn = true,
+                     .gems = 9,
+                     .chapter = 9,
+                     .stage = 100,
+                     .fieldRow = 3,
+                     .wave = 4,
+                     .enemySlot = 2,
+                     .lastNormalSlot = 2,
+                     .lastBossSlot = 6,
+                     .bossState = BossStateFailed,
+                     .rewardDay = 2,
+                     .upgradeMode = UpgradeModeMax,
+                     .lastEnemyTick = 5,
+                     .rewardTick = 6};
+    data.addGold(5e9);
+    data.hqData[0].level = data.hqData[1].level = data.skillData[0].level = 9;
+    data.heroData[Field(PassiveTapBoost)].kept = true;
+    data.passiveFlag17030 = true;
+    data.getPromotionData();
+    files.writeCount = 0;
+
+    EXPECT_EQ(CountRolls([&] { data.GoPromotion(); }), 3 + 7);
+    EXPECT_EQ(files.writeCount, 1);
+    EXPECT_FALSE(data.passiveFlag17030);
+    EXPECT_EQ(std::pair(data.promotionResult[5], data.promotionResult[6]), std::pair(3, 100));
+    EXPECT_TRUE(data.ChkPromotionReward(4));
+    EXPECT_FALSE(data.ChkPromotionReward(5) || data.ChkPromotionReward(7));
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_EQ(data.ReadHeroUpgaradeLevelXmlData(slot, 3), 2);
+
+    const GameData expected = {.tutorialDone = true,
+                               .crossFireOn = true,
+                               .medals = 3,
+                               .gems = 9,
+                               .researchPoints = 100,
+                               .promotions = 1,
+                               .bestStage = 100,
+                               .rewardDay = 2,
+                               .rewardTick = 6};
+    for (const char* when : {"in memory", "after a restart"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(data.gameData, expected);
+        EXPECT_EQ(std::tuple(data.gold, data.enemyHP, data.promotionMedals, data.ResearchedLabCount()),
+                  std::tuple(0, 100, 0, 3));
+        EXPECT_EQ(std::tuple(data.hqData[0].level, data.hqData[1].level, data.skillData[0].level),
+                  std::tuple(1, 0, 0));
+        EXPECT_EQ(std::tuple(data.TankOf(4).id, data.heroData[4].level), std::tuple(15030, 0));
+        Restart();
+    }
+}
+
+TEST_F(Promotion, GrantsEveryLabButSixUpToItsTopLevel) {
+    for (int round = 0; round < 45; ++round) {
+        data.ResetPromotion();
+        data.RewardLab(5);
+        std::multiset<int> granted(data.promotionResult.begin(), data.promotionResult.end());
+        granted.erase(kNoLab);
+        for (const int lab : granted)
+            EXPECT_EQ(granted.count(lab), 1u);
+    }
+    EXPECT_FALSE(data.ChkPromotionReward(2));
+    for (int lab = 0; lab < 60; ++lab) {
+        const bool withheld = std::set{13, 14, 29, 33, 53, 54}.contains(lab);
+        EXPECT_EQ(data.labData[lab].level, withheld ? 0 : data.labData[lab].levels) << lab;
+    }
+    EXPECT_EQ(data.ResearchedLabCount(), 39);
+}
+
+TEST_F(Promotion, ALabKnowsItsEffectAndItsNextLevel) {
+    for (const int lab : {55, 20, 14, 3})
+        data.unLockLab(lab);
+    EXPECT_EQ(java.calls.front().argument, "78");
+    EXPECT_THAT(std::span(data.labOrder).first(4), ElementsAre(3, 14, 20, 55));
+    EXPECT_EQ(std::tuple(data.labCountHq, data.labCountTank, data.labCountNormal), std::tuple(2, 1, 1));
+    EXPECT_EQ(std::tuple(data.getLab_30(14), data.getLab_30(20), data.getLab_30(33), data.getLab_30(55)),
+              std::tuple(14, 15, 28, 44));
+
+    const auto lab = [&] {
+        return std::tuple(data.labData[20].level, data.labData[20].value, data.labReadData[20].id,
+                          data.labReadData[20].researchPoint);
+    };
+    EXPECT_EQ(lab(), std::tuple(1, 2, 52002, 20));
+    data.upgradeLabUnit(20);
+    data.Save();
+    Restart();
+    EXPECT_EQ(lab(), std::tuple(2, 3, 52003, 30));
+    data.upgradeLabUnit(20);
+    data.upgradeLabUnit(20);
+    EXPECT_EQ(lab(), std::tuple(3, 4, 52003, 30));
+}
+
+}  // namespace
