@@ -35,13 +35,13 @@ constexpr engine::Color kButtonBottom = FromArgb(0xFFCC7412);
 constexpr engine::Color kButtonSide = FromArgb(0xFF854A0A);
 constexpr engine::Color kHeldTint = FromArgb(0xFFC0C0C0);
 
-constexpr TextImageStyle kTitleStyle{54, TextAlignment::Centre, kTextWidth, 0xFFFFFFFF, 0};
-constexpr TextImageStyle kMessageStyle{40, TextAlignment::Centre, kTextWidth, 0xFFFFFFFF, 12};
-constexpr TextImageStyle kFigureStyle{150, TextAlignment::Centre, kTextWidth, 0xFFFFD24A, 0};
-constexpr TextImageStyle kLabelStyle{38, TextAlignment::Left, kTextWidth, 0xFFFFFFFF, 0};
-constexpr TextImageStyle kValueStyle{38, TextAlignment::Right, kTextWidth, 0xFFFFD24A, 0};
-constexpr TextImageStyle kFootnoteStyle{32, TextAlignment::Centre, kTextWidth, 0xFF9FB0C0, 8};
-constexpr TextImageStyle kButtonStyle{46, TextAlignment::Centre, kButtonWidth, 0xFFFFFFFF, 0};
+constexpr TextImageStyle kTitleStyle{54, TextAlign::Centre, kTextWidth, 0xFFFFFFFF, 0};
+constexpr TextImageStyle kMessageStyle{40, TextAlign::Centre, kTextWidth, 0xFFFFFFFF, 12};
+constexpr TextImageStyle kFigureStyle{150, TextAlign::Centre, kTextWidth, 0xFFFFD24A, 0};
+constexpr TextImageStyle kLabelStyle{38, TextAlign::Left, kTextWidth, 0xFFFFFFFF, 0};
+constexpr TextImageStyle kValueStyle{38, TextAlign::Right, kTextWidth, 0xFFFFD24A, 0};
+constexpr TextImageStyle kFootnoteStyle{32, TextAlign::Centre, kTextWidth, 0xFF9FB0C0, 8};
+constexpr TextImageStyle kButtonStyle{46, TextAlign::Centre, kButtonWidth, 0xFFFFFFFF, 0};
 
 // A band of a picture between two heights, inset from both sides.
 engine::Rect Band(const Bitmap& picture, float inset, float top, float bottom) {

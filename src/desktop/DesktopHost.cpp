@@ -64,7 +64,7 @@ std::span<const DesktopHost::Method> DesktopHost::Methods() {
     // clang-format off
     static constexpr Method kMethods[] = {
         {"setStringSize", "(I)V", [](Host h, Argument a) { h.style.size = a.Int(); }},
-        {"setStringAlignment", "(I)V", [](Host h, Argument a) { h.style.alignment = TextAlignment{a.Int()}; }},
+        {"setStringAlignment", "(I)V", [](Host h, Argument a) { h.style.alignment = TextAlign{a.Int()}; }},
         {"setStringWidth", "(I)V", [](Host h, Argument a) { h.style.width = a.Int(); }},
         {"setStringColor", "(I)V", [](Host h, Argument a) { h.style.color = a.Int(); }},
         {"setStringLineGap", "(I)V", [](Host h, Argument a) { h.style.lineGap = a.Int(); }},

@@ -24,9 +24,9 @@ inline constexpr std::array<std::string_view, 2> kFontFiles{"Fonts/RobotoCondens
 inline constexpr int kTextLift = 3;
 
 // Where something starts that has this much width to spare.
-constexpr int Indent(TextAlignment alignment, int spareWidth) {
-    if (alignment == TextAlignment::Centre) return spareWidth / 2;
-    return alignment == TextAlignment::Right ? spareWidth : 0;
+constexpr int Indent(TextAlign alignment, int spareWidth) {
+    if (alignment == TextAlign::Centre) return spareWidth / 2;
+    return alignment == TextAlign::Right ? spareWidth : 0;
 }
 
 // A text broken into lines, and the size of its picture: as wide as the widest line.

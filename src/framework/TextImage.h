@@ -5,8 +5,6 @@
 #include "engine/Bytes.h"
 #include "host/Util.h"
 
-using TextAlign = TextAlignment;
-
 // With Keep the style's line gap is not sent, and the host goes on with the one it has.
 enum class LineGap { Send, Keep };
 

@@ -8,7 +8,7 @@
 void Util::SetStringSize(int size) {
     JNI_SetStringSize(size);
 }
-void Util::SetStringAlignment(TextAlignment alignment) {
+void Util::SetStringAlignment(TextAlign alignment) {
     JNI_SetStringAlignment(static_cast<int>(alignment));
 }
 void Util::SetStringWidth(int width) {

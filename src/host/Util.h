@@ -6,12 +6,12 @@
 #include "engine/Bytes.h"
 #include "host/Analytics.h"
 
-enum class TextAlignment : std::int32_t { Left = 0, Centre = 1, Right = 2 };
+enum class TextAlign : std::int32_t { Left = 0, Centre = 1, Right = 2 };
 
 // How the host draws a text. It keeps each value until that value is set again.
 struct TextImageStyle {
     int size = 32;  // The font's em, in pixels.
-    TextAlignment alignment = TextAlignment::Left;
+    TextAlign alignment = TextAlign::Left;
     int width = 1080;                  // Lines wrap here.
     std::uint32_t color = 0xFFFFFFFF;  // ARGB.
     int lineGap = 0;
@@ -23,7 +23,7 @@ enum class PushTimerKind : std::int32_t { First = 1, Second = 2, Third = 3 };
 class Util {
 public:
     static void SetStringSize(int size);
-    static void SetStringAlignment(TextAlignment alignment);
+    static void SetStringAlignment(TextAlign alignment);
     static void SetStringWidth(int width);
     static void SetStringColor(std::uint32_t argb);
     static void SetStringLineGap(int gap);

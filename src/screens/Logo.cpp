@@ -18,8 +18,8 @@ struct Caption {
     TextImageStyle style;
 };
 
-constexpr Caption kTitle{StringId::GameTitle, {64, TextAlignment::Centre, 360, 0xFFFFFFFF}};
-constexpr Caption kSubtitle{StringId::GameSubtitle, {40, TextAlignment::Centre, 360, 0xFF4F87FE}};
+constexpr Caption kTitle{StringId::GameTitle, {64, TextAlign::Centre, 360, 0xFFFFFFFF}};
+constexpr Caption kSubtitle{StringId::GameSubtitle, {40, TextAlign::Centre, 360, 0xFF4F87FE}};
 
 }  // namespace
 

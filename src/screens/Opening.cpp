@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint32_t kComebackSeconds = 600;
 
-constexpr TextImageStyle kPageStyle{40, TextAlignment::Left, 900, 0xFFFFFFFF, 15};
+constexpr TextImageStyle kPageStyle{40, TextAlign::Left, 900, 0xFFFFFFFF, 15};
 constexpr std::size_t kPageTextBytes = 999;
 
 // Values of `alpha`, and what a frame adds to it.

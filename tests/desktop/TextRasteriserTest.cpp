@@ -72,13 +72,13 @@ TEST_F(TextRasteriserTest, TheImageIsAsWideAsItsWidestLineWithItsTrailingSpace) 
 TEST_F(TextRasteriserTest, AlignmentAndGapPlaceTheLines) {
     const int spare = WidthOf("a long first line") - WidthOf("H");
     const int secondLine = rasteriser.Arrange("H", {}).height;
-    const auto inkOf = [&](TextAlignment alignment, int gap) {
+    const auto inkOf = [&](TextAlign alignment, int gap) {
         return InkOf(Paint("a long first line\nH", {.alignment = alignment, .lineGap = gap}), secondLine);
     };
-    const Ink left = inkOf(TextAlignment::Left, 4);
-    EXPECT_EQ(inkOf(TextAlignment::Centre, 4).left, left.left + spare / 2);
-    EXPECT_EQ(inkOf(TextAlignment::Right, 4).left, left.left + spare);
-    EXPECT_EQ(inkOf(TextAlignment::Left, 15).bottom, left.bottom + 11);
+    const Ink left = inkOf(TextAlign::Left, 4);
+    EXPECT_EQ(inkOf(TextAlign::Centre, 4).left, left.left + spare / 2);
+    EXPECT_EQ(inkOf(TextAlign::Right, 4).left, left.left + spare);
+    EXPECT_EQ(inkOf(TextAlign::Left, 15).bottom, left.bottom + 11);
 }
 
 TEST_F(TextRasteriserTest, BothScriptsStandJustAboveTheMiddle) {

@@ -102,7 +102,7 @@ TEST_F(JvmBridgeTest, EveryOperationReachesItsMethodWithItsArgument) {
         {[] { Gamecenter::SaveCloudData(255); }, "saveCloudData(255)"},
         {[] { Gamecenter::SendData(128); }, "sendData(128)"},
         {[] {
-             Util::SetStringStyle({40, TextAlignment::Right, 500, 0xFFFFFFFE, 4});
+             Util::SetStringStyle({40, TextAlign::Right, 500, 0xFFFFFFFE, 4});
          },
          "setStringSize(40) setStringAlignment(2) setStringWidth(500) setStringColor(-2) "
          "setStringLineGap(4)"},
