@@ -21,14 +21,14 @@ from jobs import Job, SourceError, fingerprint
 from tsv import read_table
 from vehicle import models
 from vehicle.assembly import Assembly
-from vehicle.camera import from_above, from_ground
+from vehicle.camera import UNITS, from_above, from_ground
 from vehicle.geometry import middle
 from vehicle.painter import Painter
 
 VIEWS = {
     "top": from_above(0),
-    "quarter": from_ground(130, 23),
-    "quarter-left": from_ground(230, 23),
+    "quarter": from_ground(130, 19),
+    "quarter-left": from_ground(230, 19),
     "side": from_ground(90, 4),
     "side-left": from_ground(270, 4),
 }
@@ -37,7 +37,9 @@ ICON_SIZE = 160, 160
 BOOK_SIZE = 720, 560
 ENEMY_SIZE = 400, 480
 FIELD_BARRELS = 0.55
-STUBBIEST, SLIMMEST = 0.7, 0.95  # How far a vehicle may be foreshortened to suit its room on the field.
+DECK_HEIGHT = 9  # Decimetres.
+SHADOW_ROOM = 42  # Pixels under an enemy's muzzle.
+STUBBIEST, SLIMMEST = 0.68, 0.95  # How far a vehicle may be foreshortened to suit its room on the field.
 
 
 def markup(assets, name, view, width, heading=None, paint=None, shadow=True):
@@ -70,7 +72,8 @@ def _job(workshop, path, name, size, draw, *details):
         return svg.picture(workshop, path, source, *size, body).make()
 
     inputs = library.kits[name], library.liveries[name], details, _common_fingerprint(workshop.assets)
-    return Job(path + (".qvi" if workshop.seal else ".png"), source, fingerprint(inputs, workshop.seal_fingerprint), make)
+    extension = ".qvi" if workshop.seal else ".png"
+    return Job(path + extension, source, fingerprint(inputs, workshop.seal_fingerprint), make)
 
 
 @cache
@@ -84,7 +87,8 @@ def _common_fingerprint(assets):
 def _placed(painter, scale, anchor, target, pen, shadow=True):
     """The drawing, scaled, with its point `anchor` on the pixel `target` and lines `pen` pixels wide."""
     x, y = (there - here * scale for here, there in zip(anchor, target))
-    return f'<g transform="translate({x:.2f} {y:.2f}) scale({scale:.4f})">{painter.markup(pen / scale, shadow)}</g>'
+    drawing = painter.markup(pen / scale, shadow)
+    return f'<g transform="translate({x:.2f} {y:.2f}) scale({scale:.4f})">{drawing}</g>'
 
 
 def _fitted(painter, size, room, pen, shadow=True):
@@ -95,32 +99,36 @@ def _fitted(painter, size, room, pen, shadow=True):
 def _on_field(assembly, heading, width, length):
     """A painter and a scale that come as near to a width and a length in pixels as the model allows."""
     upright = Painter(assembly, from_above(round(heading / 180) * 180, 1))
-    ground = min(max(length / upright.height / (width / upright.width), STUBBIEST), SLIMMEST)
+    # Sponsons and side guns count half, or they would leave little of the width to the hull.
+    gear = max(solid.high[0] for solid in assembly.solids if solid.paint in ("track", "rubber"))
+    scale = width / (upright.width / 2 + gear * UNITS)
+    ground = min(max(length / upright.height / scale, STUBBIEST), SLIMMEST)
     painter = Painter(assembly, from_above(heading, ground))
-    return painter, min(width / upright.width, length / painter.height)
+    return painter, min(scale, length / painter.height)
 
 
 def _field_picture(assemble, row):
     assembly = assemble(barrels=row.number("barrel"))
     painter, scale = _on_field(assembly, row.number("lean"), row.number("width"), row.number("length"))
     muzzle = FIELD_SIZE[0] / 2 + row.number("x"), FIELD_SIZE[1] / 2 + row.number("y")
-    return _placed(painter, scale, painter.project(assembly.muzzle), muzzle, 1.4)
+    return _placed(painter, scale, painter.project(assembly.muzzle), muzzle, 1.25)
 
 
 def _icon(assemble):
-    painter = Painter(assemble(barrels=0.7), from_ground(138, 27))
-    return _fitted(painter, ICON_SIZE, (152, 140), 1.3, shadow=False)
+    painter = Painter(assemble(barrels=0.8), from_ground(130, 15, stature=1.3))
+    return _fitted(painter, ICON_SIZE, (154, 146), 1.05, shadow=False)
 
 
 def _book_picture(assemble):
-    return _fitted(Painter(assemble(barrels=0.85), VIEWS["quarter"]), BOOK_SIZE, (660, 470), 2.4)
+    return _fitted(Painter(assemble(barrels=0.85), VIEWS["quarter"]), BOOK_SIZE, (650, 460), 2.2)
 
 
 def _enemy_picture(assemble, lateness):
     """Enemies grow through the table. The hull stays on the centre, where the shots land, if the gun allows."""
     assembly = assemble(barrels=FIELD_BARRELS)
-    painter, scale = _on_field(assembly, 180, 215 + 95 * lateness, 355 + 90 * lateness**0.6)
+    painter, scale = _on_field(assembly, 180, 215 + 95 * lateness, 355 + 77 * lateness**0.6)
     width, height = ENEMY_SIZE
-    y = min(height / 2, height - 20 - painter.high[1] * scale)
+    y = height / 2 - painter.project((0, 0, DECK_HEIGHT))[1] * scale
+    y = min(y, height - SHADOW_ROOM - painter.high[1] * scale)
     y = max(y, 6 - painter.low[1] * scale)
     return _placed(painter, scale, (0, 0), (width / 2, y), 1.9)

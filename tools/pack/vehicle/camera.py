@@ -16,6 +16,7 @@ class Camera:
     ground: float  # How long a step into the picture looks.
     rise: float  # How tall a step upward looks.
     sun: tuple  # Toward the light: to the right, into the picture, up.
+    shadow_lift: float = 0  # Draws the ground shadow this share of the way up to what casts it.
 
     def in_model(self, direction):
         return Frame().turned(-self.heading).vector(direction)
@@ -33,12 +34,13 @@ class Camera:
 
 def from_above(heading, ground=0.9):
     """The battle's view: from straight above but for a slight tilt, which lets the walls show."""
-    return Camera(heading, ground, 0.38, (-0.55, 0.3, 0.85))
+    return Camera(heading, ground, 0.38, (-0.55, 0.3, 0.85), shadow_lift=0.65)
 
 
-def from_ground(heading, elevation):
+def from_ground(heading, elevation, stature=1.1):
+    """A portrait. `stature` makes the vehicle taller than life, which brings out its profile."""
     angle = math.radians(elevation)
-    return Camera(heading, math.sin(angle), math.cos(angle), (-0.4, -0.45, 0.85))
+    return Camera(heading, math.sin(angle), math.cos(angle) * stature, (-0.35, -0.6, 0.8))
 
 
 def back_to_front(solids, outlines, eye):

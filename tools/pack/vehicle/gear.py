@@ -88,8 +88,8 @@ def _track(line, frame, paint):
     for face, x in ((inner, width / 2 - belt), (outer, width / 2)):
         for a, b in sides(outline):
             run, rise = (b[0] - a[0]) / 2, (b[1] - a[1]) / 2
-            centre = frame.point((x, *middle([a, b])))
-            face.marks.append(Mark("link-end", centre, frame.vector((0, run, rise)), frame.vector((0, -rise, run))))
+            right, up = frame.vector((0, run, rise)), frame.vector((0, -rise, run))
+            face.marks.append(Mark("link-end", frame.point((x, *middle([a, b]))), right, up))
     return solid
 
 

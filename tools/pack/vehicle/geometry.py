@@ -172,6 +172,7 @@ class Solid:
 
     def __init__(self, rings, paint, curved=False, riveted=False):
         self.paint, self.riveted = paint, riveted
+        self.domed = curved and len(rings) > 3  # Its walls run into its ends without an edge.
         self.points = [point for ring in rings for point in ring]
         self.centre = middle(self.points)
         self.low, self.high = extent(self.points)

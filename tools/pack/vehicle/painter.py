@@ -10,19 +10,24 @@ from vehicle.geometry import (along, between, boxes_meet, clip, cross, dot, exte
 INK = "#14181c"
 SHADE = "#0c1424"
 GLINT = "#fffbe6"
-PLAIN_LIGHT = 0.68  # A face that meets the light at this cosine shows its paint unchanged.
+PLAIN_LIGHT = 0.62  # A face that meets the light at this cosine shows its paint unchanged.
 PIECE_REACH = 10  # A piece is drawn from -10 to 10.
 CAMOUFLAGED = 4.4  # Decimetres. Barrels and fittings slimmer than this stay plain.
 SMALL = 3.2  # Decimetres. Narrower faces get no bevels, rivets or cast shadows.
 
 
 def _path(outlines, attributes, close="Z"):
-    data = "".join("M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in outline) + close for outline in outlines if outline)
+    runs = (" ".join(f"{x:.1f},{y:.1f}" for x, y in outline) for outline in outlines)
+    data = "".join(f"M{run}{close}" for run in runs if run)
     return f'<path d="{data}" {attributes}/>' if data else ""
 
 
 def _stroke(colour, width, opacity=1):
     return f'fill="none" stroke="{colour}" stroke-width="{width:.2f}" stroke-opacity="{opacity}"'
+
+
+def _wash(colour, opacity):
+    return f'fill="{colour}" fill-opacity="{opacity:.2f}"'
 
 
 def _breadth(face):
@@ -43,6 +48,7 @@ class Painter:
     def __init__(self, assembly, camera):
         self.assembly, self.solids, self.paints = assembly, assembly.solids, assembly.library.paints
         self.right, self.down = camera.axes()
+        self.shadow_lift = camera.shadow_lift
         self.eye, self.light = camera.eye(), camera.light()
         self.outlines = [wrap(self.project_all(solid.points)) for solid in self.solids]
         self.low, self.high = extent([point for outline in self.outlines for point in outline])
@@ -75,10 +81,12 @@ class Painter:
 
     def _ground_shadow(self):
         """Shorter than the true one, so that it stays inside the picture."""
-        outlines = [
-            wrap([self.project((*along(p, self.light, -p[2] * 0.2)[:2], 0)) for p in solid.points])
-            for solid in self.solids
-        ]
+
+        def cast(point):
+            x, y, _ = along(point, self.light, -point[2] * 0.22)
+            return self.project((x, y, point[2] * self.shadow_lift))
+
+        outlines = [wrap(map(cast, solid.points)) for solid in self.solids]
         shape = _path(outlines, f'fill="{SHADE}" stroke="{SHADE}" stroke-width="{UNITS}"')
         return f'<g opacity="0.45" filter="url(#vehicle-soft)">{shape}</g>'
 
@@ -89,7 +97,8 @@ class Painter:
             return ""
         beneath = _path([self.outlines[other] for other in order[: order.index(index)]], "")
         name = f"vehicle-under-{zlib.crc32(beneath.encode()):x}"
-        halo = _path([self.outlines[index]], f'stroke="#000" stroke-width="{UNITS}" filter="url(#vehicle-contact)"')
+        blurred = f'stroke="#000" stroke-width="{UNITS}" filter="url(#vehicle-contact)"'
+        halo = _path([self.outlines[index]], blurred)
         return f'<clipPath id="{name}">{beneath}</clipPath><g clip-path="url(#{name})" opacity="0.5">{halo}</g>'
 
     def _coat(self, outline, paint, solid):
@@ -101,8 +110,8 @@ class Painter:
             shifted = [(x - shift, y) for x, y in outline]
             fill = f'fill="url(#vehicle-camouflage-{row["camouflage"]})" fill-opacity="0.85"'
             coat += _path([shifted], f'{fill} transform="translate({shift})"')
-        paleness = min(0.15, (solid.high[2] / self.roof - 0.72) * 0.45)
-        return coat + _path([outline], f'fill="{GLINT if paleness > 0 else SHADE}" fill-opacity="{abs(paleness):.2f}"')
+        paleness = min(0.12, (solid.high[2] / self.roof - 0.62) * 0.36)
+        return coat + _path([outline], _wash(GLINT if paleness > 0 else SHADE, abs(paleness)))
 
     def _solid(self, index):
         solid, outline = self.solids[index], self.outlines[index]
@@ -123,18 +132,17 @@ class Painter:
 
     def _lighting(self, face):
         tone = dot(face.normal, self.light) - PLAIN_LIGHT
-        colour, opacity = (GLINT, tone * 0.2 + tone**2 * 2.2) if tone > 0 else (SHADE, min(0.62, -tone * 0.6))
-        return _path([self.project_all(face.points)], f'fill="{colour}" fill-opacity="{opacity:.2f}"')
+        colour, opacity = (GLINT, tone * 0.15 + tone**2 * 1.7) if tone > 0 else (SHADE, min(0.62, -tone * 0.6))
+        return _path([self.project_all(face.points)], _wash(colour, opacity))
 
     def _plate(self, solid, face):
         """The finish of a flat face."""
         outline = self.project_all(face.points)
-        domed = len(solid.faces) > 3 * len(face.points) and solid.faces[-1].curved
-        seam = "" if domed else _path([outline], _stroke(INK, self.pen * 0.55, 0.7))
+        seam = "" if solid.domed else _path([outline], _stroke(INK, self.pen * 0.55, 0.7))
         if _breadth(face) < SMALL:
             return seam
-        parts = [] if domed else [_path([outline], 'fill="url(#vehicle-sheen)"')]
-        if not domed and face.paint != "shade":
+        parts = [] if solid.domed else [_path([outline], 'fill="url(#vehicle-sheen)"')]
+        if not solid.domed and face.paint != "shade":
             parts.append(self._bevel(face))
         if solid.riveted:
             parts.append(self._rivets(face))
@@ -151,8 +159,8 @@ class Painter:
             normal = b[1] - a[1], a[0] - b[0]
             outward = normal[0] * (a[0] - x) + normal[1] * (a[1] - y)
             (lit if (normal[0] + normal[1] * 1.3) * outward < 0 else unlit).append([a, b])
-        return _path(lit, _stroke(GLINT, self.pen * 0.7, 0.45), "") + _path(
-            unlit, _stroke(SHADE, self.pen * 0.8, 0.2), "")
+        highlight = _path(lit, _stroke(GLINT, self.pen * 0.7, 0.5), close="")
+        return highlight + _path(unlit, _stroke(SHADE, self.pen * 0.8, 0.2), close="")
 
     def _rivets(self, face):
         rim = self.project_all(face.inset(1.5 if face.paint else 0.85))
@@ -165,8 +173,9 @@ class Painter:
         window = wrap(self.project_all(rim))
         floor = self.project_all([along(point, self.light, -face.hollow) for point in rim])
         return (
-            _path([window], f'fill="{SHADE}" fill-opacity="0.72" stroke="{INK}" stroke-width="{self.pen * 0.6:.2f}"')
+            _path([window], _wash(SHADE, 0.72))
             + _path([clip(floor, window)], 'fill="url(#vehicle-floor)"')
+            + _path([window], _stroke(INK, self.pen * 0.6))
         )
 
     def _cast_shadows(self, solid, face):
@@ -183,4 +192,4 @@ class Painter:
                 ground = [(x, y, 0) for x, y in clip(shadow, window)]
                 lifted = [along(p, self.light, (face.offset - dot(face.normal, p)) / facing) for p in ground]
                 patches.append(self.project_all(lifted))
-        return _path(patches, f'fill="{SHADE}" fill-opacity="0.33"')
+        return _path(patches, _wash(SHADE, 0.33))
