@@ -38,7 +38,7 @@ BOOK_SIZE = 720, 560
 ENEMY_SIZE = 400, 480
 FIELD_BARRELS = 0.55
 DECK_HEIGHT = 9  # Decimetres.
-SHADOW_ROOM = 42  # Pixels under an enemy's muzzle.
+SHADOW_ROOM = 45  # Pixels under an enemy's muzzle.
 STUBBIEST, SLIMMEST = 0.68, 0.95  # How far a vehicle may be foreshortened to suit its room on the field.
 
 
@@ -126,7 +126,7 @@ def _book_picture(assemble):
 def _enemy_picture(assemble, lateness):
     """Enemies grow through the table. The hull stays on the centre, where the shots land, if the gun allows."""
     assembly = assemble(barrels=FIELD_BARRELS)
-    painter, scale = _on_field(assembly, 180, 215 + 95 * lateness, 355 + 77 * lateness**0.6)
+    painter, scale = _on_field(assembly, 180, 215 + 95 * lateness, 355 + 74 * lateness**0.6)
     width, height = ENEMY_SIZE
     y = height / 2 - painter.project((0, 0, DECK_HEIGHT))[1] * scale
     y = min(y, height - SHADOW_ROOM - painter.high[1] * scale)
