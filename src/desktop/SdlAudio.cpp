@@ -1,5 +1,8 @@
 #include "desktop/SdlAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -18,6 +21,25 @@ constexpr int kVoicesOfOneEffect = 3;
 
 constexpr float kLoudest = 0.95F;
 constexpr float kLimiterRecovery = 1 / (0.15F * kSampleRate * kStereo);
+
+// Where there is no sound card, the system's sound libraries fill the terminal with their search for one.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStderr() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+
+private:
+    int saved = dup(STDERR_FILENO);
+};
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
@@ -40,7 +62,8 @@ void Limit(void* state, Uint8* stream, int length) {
 }  // namespace
 
 SdlAudio::SdlAudio(engine::Files& packageFiles) : files(packageFiles) {
-    open = subsystem.Started() &&
+    const MutedStderr muted;
+    open = subsystem.emplace(SDL_INIT_AUDIO).Started() &&
            Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
     if (!open) return;
     Mix_AllocateChannels(kChannels);

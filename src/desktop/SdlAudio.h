@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "desktop/Sdl.h"
@@ -44,7 +45,7 @@ private:
     void ApplyMusicPause() const;
 
     engine::Files& files;
-    Subsystem subsystem{SDL_INIT_AUDIO};
+    std::optional<Subsystem> subsystem;
     bool open = false;
 
     engine::Bytes musicFile;  // The music is decoded from here as it plays.
