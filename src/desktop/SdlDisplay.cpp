@@ -10,6 +10,13 @@
 
 #include "engine/ParticleSystem.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded to the end, or the leak check would take its own tables for our leaks.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace desktop {
 namespace {
 
