@@ -3,7 +3,7 @@
 import math
 from dataclasses import dataclass
 
-from vehicle.geometry import Frame, X, Y, Z, boxes_meet, dot, extent, times, unit
+from vehicle.geometry import Frame, X, Y, Z, boxes_meet, dot, extent, outlines_meet, times, unit
 
 UNITS = 10  # Drawing units to a decimetre. The camouflage and the filters are made for this scale.
 
@@ -49,7 +49,8 @@ def back_to_front(solids, outlines, eye):
     hidden = [[] for _ in solids]
     for a in range(len(solids)):
         for b in range(a):
-            if boxes_meet(boxes[a], boxes[b]) and (lead := _lead(solids[a], solids[b], eye)):
+            overlap = boxes_meet(boxes[a], boxes[b]) and outlines_meet(outlines[a], outlines[b])
+            if overlap and (lead := _lead(solids[a], solids[b], eye)):
                 hidden[a if lead > 0 else b].append(b if lead > 0 else a)
     order, seen = [], set()
 

@@ -87,6 +87,15 @@ def clip(outline, window):
     return outline
 
 
+def outlines_meet(a, b):
+    """Whether two outlines that came from wrap() overlap."""
+    return not any(
+        all(turn(start, end, point) <= 0 for point in other)
+        for own, other in ((a, b), (b, a))
+        for start, end in sides(own)
+    )
+
+
 def rounded(outline):
     """Cuts every corner of an outline once."""
     return [along(a, between(a, b), share) for a, b in sides(outline) for share in (0.25, 0.75)]
