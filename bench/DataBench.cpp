@@ -100,7 +100,7 @@ void DataSaveBare(benchmark::State& state) {
     const DiskPlatform platform;
     const std::filesystem::path draft = platform.directory / "draft";
     const std::filesystem::path kept = platform.directory / "kept";
-    const SaveImage image{};
+    const SaveImage image = EncodeProgress({});
     for ([[maybe_unused]] auto run : state) {
         const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
         benchmark::DoNotOptimize(write(file, image.data(), image.size()));

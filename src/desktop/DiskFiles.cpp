@@ -61,8 +61,9 @@ std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {
 bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {
     const std::string draft = std::string(name) + ".tmp";
     std::error_code error;
-    fs::create_directories((data / name).parent_path(), error);
-    if (WriteWhole(data / draft, bytes) && Rename(draft, name)) return true;
+    // The game saves at every kill, so the folders are only looked after when the write fails.
+    const auto replace = [&] { return WriteWhole(data / draft, bytes) && Rename(draft, name); };
+    if (replace() || (fs::create_directories((data / name).parent_path(), error) && replace())) return true;
 
     fs::remove(data / draft, error);
     return false;
