@@ -51,9 +51,9 @@ public:
     void SaveOnLeave();
 
     ScreenId GetScreenId() const { return screenId; }
-    const UserData& GetUserData() const { return *userData; }
+    UserData& GetUserData() { return *userData; }
     // Null unless the battle screen runs.
-    const PlayTank* GetBattle() const { return battle.get(); }
+    PlayTank* GetBattle() { return battle.get(); }
 
     // Where an overlay common to all screens would hook in. The game has none.
     void LoadContent() {}

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "desktop/SdlAudio.h"
 #include <algorithm>
 
+#include "desktop/SdlAudio.h"
 #include "support/MemoryFiles.h"
 
 namespace desktop {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/TankApplication.h"
