@@ -57,3 +57,5 @@ constexpr int kBookColumns = 5;
 constexpr int kBookRows = 6;
 constexpr float kBookListTop = 130;
 constexpr float kBookRowY[kBookRows] = {231, 468, 931, 1394, 1857, 2320};
+// Where the description starts on a tank's page.
+constexpr float kBookTextTop = 1230;

@@ -7,7 +7,6 @@ namespace {
 // In design units.
 constexpr float kDragThreshold = 20;
 constexpr float kOverscrollMargin = 150;
-constexpr float kBookTextTop = 1230;
 constexpr float kBookTextRoom = 500;
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "battle/TimerId.h"
 #include "battle/Units.h"
 #include "battle/panels/PanelState.h"
+#include "battle/popups/Frames.h"
 #include "battle/popups/PopupState.h"
 #include "data/UserData.h"
 #include "framework/CButton.h"
@@ -309,15 +310,118 @@ public:
     std::string LabEffectText(int lab, float value);
     std::string SkillValueText(int skill, int effect);
 
-    // The popups (popups/).
+    // The popups (popups/). Popup.cpp opens, closes and dispatches them. A popup that opens over another
+    // closes that one first.
     void InitPopup(PopupId id);
     void DisposePopup();
     void ViewPopup();
     void TouchPopup(Point point, TouchPhase phase);
     void KeyBackPopup();
+
+    // What all popups are made of (Frames.cpp).
+    void SetPopupString(AnyIndex slot, StringId id);
+    void SetPopupStringImage(AnyIndex slot, const TextImageStyle& style);
+    void WritePopupText(AnyIndex slot, StringId id, const TextImageStyle& style);
+    void WritePopupText(AnyIndex slot, std::string_view text, const TextImageStyle& style);
+    void EnablePopupButtons(PopupButton first, int count = 1);
+    void DrawPopupButton(PopupButton button, AnyIndex captionSlot);
+    // Fills the window from the top down with a picture that is `height` design units high.
+    void DrawBackdrop(const engine::TexturePtr& tile, int height, int opacity = 255);
+    void DrawBlackBackdrop(int opacity = 255);
+    void OpenDialog(StringId message, StringId left, StringId right, DialogStyle style = {});
+    void DrawDialog();
+    void DrawDialog(AnyIndex messageSlot);
+    void ViewDialog();
+    void OpenToast();
+    // True in the frame in which the toast has left and closed.
+    bool MoveToast();
+    void DrawToast(const engine::TexturePtr& icon, float iconScale = 1);
+    Point ToastLine(float y) const;
+    void TouchToast(TouchPhase phase);
+    void DismissToast();
+    bool ClickedAnywhere(TouchPhase phase);
+
+    // Questions (Dialogs.cpp, Cloud.cpp).
+    void InitExitPopup();
+    void ViewExitPopup();
+    void TouchExitPopup(Point point, TouchPhase phase);
+    void Quit();
+    void InitSupplyPopup();
+    void ViewSupplyPopup();
+    void TouchSupplyPopup(Point point, TouchPhase phase);
+    void InitShopPopup();
+    void ViewShopPopup();
+    void TouchShopPopup(Point point, TouchPhase phase);
+    void InitAchievePopup();
+    void ViewAchievePopup();
+    void TouchAchievePopup(Point point, TouchPhase phase);
+    void AskCloud(CloudState question);
+    void InitCloudPopup();
+    void ViewCloudPopup();
+    void TouchCloudPopup(Point point, TouchPhase phase);
+
+    // Toasts.cpp.
+    void InitRewardPopup();
+    void ViewRewardPopup();
+    void TouchRewardPopup(Point point, TouchPhase phase);
+    void InitPromotionRewardPopup();
+    void ViewPromotionRewardPopup();
+    void TouchPromotionRewardPopup(Point point, TouchPhase phase);
+
+    // The chapter card and the ending (Interludes.cpp).
+    void InitStartChapterPopup();
+    void ViewStartChapterPopup();
+    void TouchStartChapterPopup(Point point, TouchPhase phase);
+    void InitEndingPopup();
+    void ViewEndingPopup();
+    void TouchEndingPopup(Point point, TouchPhase phase);
+    void FadeOutEnding();
+
+    // InfoPanels.cpp.
+    void InitHqInfoPopup();
+    void ViewHqInfoPopup();
+    void TouchHqInfoPopup(Point point, TouchPhase phase);
+    void InitSkillInfoPopup();
+    void ViewSkillInfoPopup();
+    void TouchSkillInfoPopup(Point point, TouchPhase phase);
+    void InitPromotionInfoPopup();
+    void ViewPromotionInfoPopup();
+    void TouchPromotionInfoPopup(Point point, TouchPhase phase);
+    void InitHeroInfoPopup();
+    void ViewHeroInfoPopup();
+    void TouchHeroInfoPopup(Point point, TouchPhase phase);
+    void InitLabInfoPopup();
+    void ViewLabInfoPopup();
+    void TouchLabInfoPopup(Point point, TouchPhase phase);
+
+    // TankBook.cpp. A touch that the book has no use for is left to the drag.
+    void InitTankBookPopup();
+    void ViewTankBookPopup();
     bool TouchTankBookPopup(Point point, TouchPhase phase);
+    void InitTankBookInfoPage();
+    void CloseTankBookInfoPage();
     void ResetBookList();
+
+    // Tutorial.cpp.
+    void InitTutorialPopup();
+    void ViewTutorialPopup();
+    void TouchTutorialPopup(Point point, TouchPhase phase);
+    void nextTutorialPopup();
+
+    // Promotion.cpp.
+    void InitPromotionPopup();
+    void ViewPromotionPopup();
+    void TouchPromotionPopup(Point point, TouchPhase phase);
+    void KeyBackPromotion();
+
+    // The options and the sleep screen (Options.cpp).
+    void InitOptionPopup();
+    void ViewOptionPopup();
+    void TouchOptionPopup(Point point, TouchPhase phase);
+    void InitBlackOutPopup();
     void ViewBlackOutPopup();
+    void TouchBlackOutPopup(Point point, TouchPhase phase);
+    void CloseBlackOut();
 
     // Borrowed from State.
     UserData* userData = nullptr;

@@ -21,6 +21,12 @@ constexpr std::uint32_t kTextBlue = 0xFF4CB0EA;
 constexpr TextImageStyle kRowNameStyle{40, TextAlign::Left, 500, kTextWhite, 4};
 constexpr TextImageStyle kRowDetailStyle{32, TextAlign::Left, 500, kTextBlue, 4};
 
+// A row of a table of texts.
+struct FixedText {
+    StringId id;
+    TextImageStyle style;
+};
+
 // Its size is in pixels of the picture, which are design units on screen.
 struct TextImage {
     engine::TexturePtr texture{};

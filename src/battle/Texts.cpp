@@ -7,11 +7,6 @@
 
 namespace {
 
-struct FixedText {
-    StringId id;
-    TextImageStyle style;
-};
-
 constexpr TextImageStyle kHeaderButton{24, TextAlign::Centre, 150, kTextWhite, 2};
 constexpr TextImageStyle kFiller{32, TextAlign::Centre, 200, kTextWhite, 2};
 constexpr TextImageStyle kCaption{32, TextAlign::Centre, 250, kTextWhite, 4};

@@ -1,6 +1,8 @@
 // The state of the popups. One is open at a time, and all share the popup buttons and text slots.
 #pragma once
 
+#include <algorithm>
+
 enum class PopupId {
     None,
     Exit,
@@ -30,6 +32,9 @@ enum class PopupMotion { Idle, SlidingIn, SlidingOut, LoadingChapter, ChapterLoa
 enum class RewardKind { None, Daily, Offline };
 
 enum class PromotionStep { Confirm, Reveal, Done };
+
+// The order of the toasts after a promotion; one for each lab granted comes last.
+enum PromotionToast : int { PromotionToastMedals, PromotionToastPoints, PromotionToastLab0 };
 
 enum class TutorialPage { Hq, Tank, Lab };
 
@@ -61,6 +66,16 @@ struct PopupState {
     CloudState cloudState = CloudAskSave;
 
     bool IsOpen() const { return popupId != PopupId::None; }
+
+    // One step of a slide. Each is true once the popup has arrived.
+    bool SlideIn(float step) {
+        popupSlide = std::max(popupSlide - step, 0.0F);
+        return popupSlide == 0;
+    }
+    bool SlideOut(float step, float end) {
+        popupSlide = std::min(popupSlide + step, end);
+        return popupSlide == end;
+    }
 };
 
 // In window pixels.

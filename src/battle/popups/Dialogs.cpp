@@ -1,0 +1,140 @@
+// The short questions: leaving the game, a supply box's video, a purchase, and an achievement's reward.
+#include "battle/PlayTank.h"
+#include "battle/TextFormat.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
+#include "host/Util.h"
+
+namespace {
+
+// Never rendered: the two notifications that call the player back.
+enum class ExitText { GoldNotice = Index(DialogText::FirstFree), ReturnNotice };
+constexpr int kGoldNoticeWordings = 3;
+
+enum class SupplyText { Reward = 2, Link };
+constexpr TextImageStyle kSupplyRewardStyle{40, TextAlign::Centre, 760, 0xFFFFD945, 4};
+constexpr TextImageStyle kSupplyLinkStyle{32, TextAlign::Centre, 300, kTextWhite, 1};
+
+constexpr DialogStyle kShopStyle{PopupStyle(860), PopupStyle(860)};
+constexpr double kBossesPerGoldPack = 50;
+
+// The shop's list leaves out the gem packs.
+int ShopListPosition(int row) {
+    return row < ShopRowFirstGemPack ? row : row - (ShopRowFirstTankLock - ShopRowFirstGemPack);
+}
+
+}  // namespace
+
+void PlayTank::InitExitPopup() {
+    OpenDialog(StringId::ExitQuestion, StringId::Quit, StringId::CloudSave);
+    EnablePopupButtons(PopupButton::DialogClose);
+    const std::string& gold = DrawDoubleNumberText(userData->rewardGold * 15 / 10);
+    const StringId wording = StringId::NotificationGold0 + engine::Random(kGoldNoticeWordings);
+    PopupString[ExitText::GoldNotice].SetText(FormatText(layer->getString(wording), {gold, gold}));
+    SetPopupString(ExitText::ReturnNotice, StringId::NotificationReturn);
+}
+
+void PlayTank::ViewExitPopup() {
+    ViewDialog();
+    PopupButtons[PopupButton::DialogClose].View(layer);
+}
+
+void PlayTank::TouchExitPopup(Point point, TouchPhase phase) {
+    if (Clicked(PopupButtons[PopupButton::DialogLeft], point, phase)) {
+        Quit();
+    } else if (Clicked(PopupButtons[PopupButton::DialogRight], point, phase)) {
+        AskCloud(CloudAskSave);
+    } else if (Clicked(PopupButtons[PopupButton::DialogClose], point, phase)) {
+        DisposePopup();
+    }
+}
+
+// Nothing of the screen is left when this returns.
+void PlayTank::Quit() {
+    if (!userData->optionData.pushOff) {
+        Util::StartPushTimer(PopupString[ExitText::GoldNotice].text, PushTimerKind::First);
+        Util::StartPushTimer(PopupString[ExitText::ReturnNotice].text, PushTimerKind::Second);
+        userData->gameData.pushTimersSet = true;
+    }
+    userData->Save();
+    quitting = true;
+    DisposePopup();
+    Dispose();
+    engine::Director::Current().End();
+}
+
+void PlayTank::InitSupplyPopup() {
+    EnablePopupButtons(PopupButton::DialogClose);
+    EnablePopupButtons(PopupButton::VideoLink);
+    const std::string reward =
+        supply.giftKind == GiftKind::BigGold
+            ? FormatText("%s %s", {DrawDoubleNumberText(supply.giftGold), layer->getString(StringId::Gold)})
+            : FormatText("%d %s", {GiftGems(supply.giftKind), layer->getString(StringId::Gems)});
+    WritePopupText(SupplyText::Reward, reward, kSupplyRewardStyle);
+    WritePopupText(SupplyText::Link, StringId::WatchVideo, kSupplyLinkStyle);
+}
+
+void PlayTank::ViewSupplyPopup() {
+    const bool gold = supply.giftKind == GiftKind::BigGold;
+    DrawDialog();
+    layer->Draw(PopupTextures[PopupTexture::SupplyAirship], at.Centre(0, -370));
+    layer->Draw(PopupTextures[gold ? PopupTexture::RewardGold : PopupTexture::RewardGems],
+                at.Centre(-226, -140));
+    PopupButtons[PopupButton::DialogClose].View(layer);
+    DrawText(PopupString[SupplyText::Reward], at.Centre(121, -183));
+    DrawPopupButton(PopupButton::VideoLink, SupplyText::Link);
+}
+
+void PlayTank::TouchSupplyPopup(Point point, TouchPhase phase) {
+    if (Clicked(PopupButtons[PopupButton::DialogClose], point, phase)) {
+        DisposePopup();
+    } else if (Clicked(PopupButtons[PopupButton::VideoLink], point, phase)) {
+        DisposePopup();
+        StartVideo(supply.giftKind, 0, supply.giftGold);
+    }
+}
+
+void PlayTank::InitShopPopup() {
+    OpenDialog(StringId::ShopQuestion, StringId::Cancel, StringId::Buy, kShopStyle);
+}
+
+void PlayTank::ViewShopPopup() {
+    ViewDialog();
+}
+
+void PlayTank::TouchShopPopup(Point point, TouchPhase phase) {
+    if (Clicked(PopupButtons[PopupButton::DialogLeft], point, phase)) return DisposePopup();
+    if (!PopupButtons[PopupButton::DialogRight].Touch(point, phase)) return;
+    DisposePopup();
+    sound->PlayEffectSound(SoundEffectId::ShopPurchase);
+    const int row = popup.popupItem;
+    if (!UseGem(userData->shopData[row].price)) return;
+    if (row == ShopRowGoldPack) {
+        AddGold(kBossesPerGoldPack * userData->bossGold, GoldKind::Plain);
+    } else {
+        userData->addShopItem(row);
+        userData->shopData[row].status = ShopItemOwned;
+    }
+    Util::igaWorksRetentione(RetentionEvent::ShopRow + ShopListPosition(row));
+}
+
+void PlayTank::InitAchievePopup() {
+    OpenDialog(StringId::AchievementQuestion, StringId::TakeReward, StringId::WatchVideo);
+}
+
+void PlayTank::ViewAchievePopup() {
+    ViewDialog();
+}
+
+void PlayTank::TouchAchievePopup(Point point, TouchPhase phase) {
+    const int kind = popup.popupItem;
+    if (Clicked(PopupButtons[PopupButton::DialogLeft], point, phase)) {
+        DisposePopup();
+        RewardAchieve(kind, 1);
+        Util::igaWorksRetentione(RetentionEvent::AchievementPlainReward + 2 * kind);
+    } else if (Clicked(PopupButtons[PopupButton::DialogRight], point, phase)) {
+        DisposePopup();
+        Util::igaWorksRetentione(RetentionEvent::AchievementVideoReward + 2 * kind);
+        StartVideo(GiftKind::AchievementVideo, kind);
+    }
+}
