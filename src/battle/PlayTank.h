@@ -290,25 +290,94 @@ public:
     int TakeMessageSlot(StringId id);
     void DrawMessage(const InstantMessage& message, Point centre);
 
-    // The tab panels (panels/).
+    // The open tab panel and its list (panels/Panel.cpp). Its Touch methods are true when they used the
+    // touch.
     void SetPause(MenuTab tab);
+    void InitPause();
     void DisposePause();
     void ViewPause();
     bool TouchPause(Point point, TouchPhase phase);
-    void ResetList();
     void ChkStateMenuList();
+    void StartMenuList();
+    void AddMenuRow(int itemId, const engine::TexturePtr& icon, Ui actionTexture);
+    void DisposeMenuList() { menuRows.clear(); }
+    void ResetList();
+    void GlideToRow(int position);
+    RowTap TouchRows(Point point, TouchPhase phase);
+
+    // The panels' headers (panels/Header.cpp).
+    // From the middle of the panel's top edge, wherever it has slid to.
+    Point PanelPoint(float dx, float dy) const;
+    void ViewBalance(Ui currency);
+    void ViewSlidingButton(MainButton button);
+    void ViewHeaderButton(MainButton button, PlayText caption);
+
+    // How many levels a purchase buys (panels/Multiplier.cpp).
+    bool TouchMultiplier(Point point, TouchPhase phase);
+    void ViewXvalue();
+    void ChkHqMenuUpgrade();
+    void ChkHeroMenuUpgrade();
+    void ChkHeroMenuUpgradeUnit(int slot);
     void ChkHqMenuMaxUpgrade();
     void ChkHeroMenuMaxUpgrade();
-    void ChkHeroMenuUpgradeUnit(int slot);
+
+    // The HQ's units and skills, and the promotion (panels/HqTab.cpp).
+    void InitHqPause();
+    void DisposeHqPause() {}
+    void ChkHqMenuList();
+    void ViewHqMenuList();
+    void ViewHqPause();
+    bool TouchHqPause(Point point, TouchPhase phase);
+    void HqMenuUpgrade(int row);
+    void SetHqMenuListString(int row);
+    std::string SkillValueText(int skill, int effect);
+
+    // The tank slots (panels/TankTab.cpp).
+    void InitTankPause();
+    void DisposeTankPause() {}
+    void ChkHeroMenuList();
+    void ViewHeroMenuList();
+    void ViewTankPause();
+    bool TouchTankPause(Point point, TouchPhase phase);
+    void HeroMenuUpgrade(int slot);
+    void SetHeroMenuListString(int slot);
+
+    // The labs (panels/LabTab.cpp).
+    void InitLabPause();
+    void DisposeLabPause() {}
+    void ChkLabMenuList();
+    void ViewLabMenuList();
+    void ViewLabPause();
+    bool TouchLabPause(Point point, TouchPhase phase);
+    void SetLabMenuListString(int row);
     void SetLabString(bool renew, int lab);
-    void SetAchieveString(bool renew, int kind);
+    std::string LabEffectText(int lab, float value);
+
+    // The achievements, and what the game services are told of them (panels/AchieveTab.cpp).
+    void InitAchivePause();
+    void DisposeAchivePause() {}
+    void ChkAchieveMenuList();
+    void ViewAchieveMenuList();
+    void ViewAchivePause();
+    bool TouchAchivePause(Point point, TouchPhase phase);
     void SetAchieveMenuListString(int kind);
+    void SetAchieveString(bool renew, int kind);
+    // Pays nothing for a tier that has not been earned.
     void RewardAchieve(int kind, int multiplier);
+    void ReportAchieve(int kind);
+    void ReportAchieve2(int kind);
+
+    // The shop (panels/ShopTab.cpp).
+    void InitShopPause();
+    void DisposeShopPause() {}
+    void ChkShopMenuList();
+    void ViewShopMenuList();
+    void ViewShopPause();
+    bool TouchShopPause(Point point, TouchPhase phase);
     void SetShopMenuListString(int row);
+    double GoldPackAmount() const;
     // Glides the open shop list to the row that sells this slot's lock.
     void ShowTankLock(int slot);
-    std::string LabEffectText(int lab, float value);
-    std::string SkillValueText(int skill, int effect);
 
     // The popups (popups/). Popup.cpp opens, closes and dispatches them. A popup that opens over another
     // closes that one first.

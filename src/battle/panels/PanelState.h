@@ -37,7 +37,7 @@ struct MenuListScroll {
     float listUpper = 0;  // The bounds of listY at rest.
     float listLower = 0;
     float clipTop = 0;     // How much the header hides of the row being drawn,
-    float clipBottom = 0;  // and of that row's buttons.
+    float clipBottom = 0;  // and of that row's buttons. Both in design units.
     float glideSpeed = 0;  // Per frame. Everything else that slides uses it too.
     int glideFactor = 10;
 };
@@ -57,8 +57,27 @@ enum RowState : int {
 // The caption of a row's action button.
 using RowLabel = UiLabel;
 
+constexpr RowLabel UpgradeLabel(int level, int topLevel) {
+    if (level >= topLevel) return RowLabel::MaxLevel;
+    return level > 0 ? RowLabel::Upgrade : RowLabel::Buy;
+}
+
+constexpr RowState ReadyIf(bool affordable) {
+    return affordable ? RowStateReady : RowStateShort;
+}
+
+// A row's shape, in design units. The buttons' x is from the middle of the window.
+constexpr int kVisibleRows = 4;
+constexpr engine::Size kRowSize{1080, 210};
+constexpr engine::Size kRowIconSize{160, 160};
+constexpr engine::Size kRowActionSize{276, 160};
+constexpr float kRowIconX = -427;
+constexpr float kRowActionX = 372;
+
 struct MenuRow {
     static constexpr int kNoFlash = -1;
+
+    void StartFlash() { flash = 0; }
 
     CButton icon;
     CButton action;
@@ -68,4 +87,12 @@ struct MenuRow {
     Ui actionTexture = Ui::OrangeButton;
     RowLabel label = RowLabel::Buy;
     int flash = kNoFlash;  // Counts from 0 to 255 while the flash of an upgrade fades.
+};
+
+// What a touch on the list has clicked.
+struct RowTap {
+    enum Target { Nothing, Icon, Action };
+
+    Target target = Nothing;
+    int position = 0;
 };
