@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "framework/ParticleEffect.h"
+#include "heap/Heap.h"
 #include "support/DrawingPlatform.h"
 
 namespace {
-
-std::size_t allocations = 0;
 
 struct AllocationTest : testing::Test, DrawingPlatform {};
 
@@ -22,9 +18,9 @@ TEST_F(AllocationTest, DrawingAFrameAllocatesNothing) {
     ParticleEffect effect;
     effect.Init(&layer);
     effect.loadPaticle(ParticleId::Smoke, {}, ParticleEffect::kKeepCount, 1);
-    ASSERT_GT(allocations, 0U);
+    ASSERT_GT(HeapAllocations(), 0U);
 
-    const std::size_t before = allocations;
+    const std::size_t before = HeapAllocations();
     for (int frame = 0; frame < 100; ++frame) {
         root.RemoveAllChildren();
         fade.Fade_Set();
@@ -38,26 +34,8 @@ TEST_F(AllocationTest, DrawingAFrameAllocatesNothing) {
         effect.drawPaticle(ParticleId::Smoke);
         root.AdvanceParticles(1.0F / 30);
     }
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(HeapAllocations(), before);
     EXPECT_EQ(root.sprites().size(), 502U);
 }
 
 }  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* operator new(std::size_t size) {
-    void* memory = operator new(size, std::nothrow);
-    return memory ? memory : throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}

@@ -21,6 +21,7 @@ std::int64_t ReadInt(engine::ByteView bytes, std::size_t at, bool bigEndian) {
 }  // namespace
 
 engine::TexturePtr SpriteListDisplay::Decode(engine::ByteView image, std::string_view name) {
+    ++decodeCount;
     const bool png = engine::AsText(image).starts_with("\x89PNG");
     const std::size_t sizeAt = png ? kPngSizeAt : kBmpSizeAt;
     if (!(png || engine::AsText(image).starts_with("BM")) || image.size() < sizeAt + 8) {

@@ -19,6 +19,7 @@ public:
     std::vector<engine::Sprite> sprites;
     engine::Color background{};
     int frameCount = 0;
+    int decodeCount = 0;
 };
 
 }  // namespace headless

@@ -1,0 +1,73 @@
+#include "BattleScene.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/State.h"
+#include "heap/Heap.h"
+
+namespace {
+
+constexpr int kFramesPerTap = 3;
+constexpr int kFramesPerKill = 30;
+
+double Percentile(std::vector<double>& values, double share) {
+    const auto place = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
+    std::nth_element(values.begin(), place, values.end());
+    return *place;
+}
+
+}  // namespace
+
+BattleScene::BattleScene(const Preparation& prepare) {
+    options.pictures = true;
+    options.audio = nullptr;
+    options.recordCalls = false;
+    Start([&prepare](UserData& data) {
+        SetLateGame(data);
+        GameData& saved = data.gameData;
+        saved.crossFireOn = saved.hqAutoOn = true;
+        saved.crossFireRow = ShopRowCrossFire12Hours;
+        saved.hqAutoRow = ShopRowHqAuto12Hours;
+        saved.crossFireTick = saved.hqAutoTick = MultiTimer::GetTickCount();
+        saved.bossState = BossStateFailed;
+        saved.lastBossSlot = kFirstBossSlot;
+        if (prepare) prepare(data);
+    });
+}
+
+void BattleScene::Feed() {
+    ++frame;
+    if (data().skillData[SkillGoldRush].state != SkillStateInUse) battle().GiftSkill(SkillGoldRush);
+    if (frame % kFramesPerKill == 0 && data().curHP > 0) data().curHP = 1;
+    if (frame % kFramesPerTap == 0) TapField();
+}
+
+void BattleScene::MeasureFrames(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> microseconds;
+    std::size_t quietAllocations = 0;
+    // Every particle system is made at its first start.
+    for (int warmUp = 0; warmUp < 3000; ++warmUp) {
+        Feed();
+        Frames(1);
+    }
+    for (auto _ : state) {
+        Feed();
+        game->Sleep(33);
+        const int writes = files.writeCount;
+        const int texts = game->LastFrame().decodeCount;
+        const std::size_t allocations = HeapAllocations();
+        const auto start = Clock::now();
+        game->GetState().Main_Thread();
+        const std::chrono::duration<double> took = Clock::now() - start;
+        if (files.writeCount == writes && game->LastFrame().decodeCount == texts) {
+            quietAllocations += HeapAllocations() - allocations;
+        }
+        state.SetIterationTime(took.count());
+        microseconds.push_back(took.count() * 1e6);
+    }
+    state.counters["median_us"] = Percentile(microseconds, 0.5);
+    state.counters["p99_us"] = Percentile(microseconds, 0.99);
+    state.counters["quiet_allocations"] = static_cast<double>(quietAllocations);
+}

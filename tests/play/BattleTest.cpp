@@ -1,0 +1,168 @@
+#include <limits>
+
+#include "play/PlayTest.h"
+
+namespace {
+
+using BattleTest = PlayTest;
+
+TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelveFramesLater) {
+    Start();
+    const bool truck = battle().Enemy().kind == EnemyKindSpecial;
+    const double reward = truck ? data().truckGold : data().rewardGold;
+    for (int taps = 0; taps < 100 && data().curHP > 0; ++taps) {
+        TapField();
+    }
+    ASSERT_EQ(battle().gameStatus, GameStatus::EnemyDown);
+    EXPECT_EQ(data().gold, reward);
+    EXPECT_TRUE(battle().newNotice[TabIndex(MenuTab::Hq)]);
+    Frames(11);
+    EXPECT_EQ(progress().wave, 1);
+    Frames(1);
+    EXPECT_EQ(progress().wave, 2);
+    EXPECT_EQ(data().curHP, data().enemyHP);
+
+    Restart();
+    EXPECT_EQ(data().gold, std::trunc(reward));
+    EXPECT_EQ(progress().wave, 2);
+    EXPECT_GT(data().achieveData[AchieveHqAttack].progress, 0);
+}
+
+TEST_F(BattleTest, TanksFightOnWithoutTaps) {
+    Start([](UserData& data) { SetTank(data, PassiveOpeningFire, 200); });
+    EXPECT_TRUE(RunUntil([this] { return progress().wave == 3; }, 3000));
+    EXPECT_TRUE(Played("sfx_tank1_fire"));
+}
+
+TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
+    Start([](UserData& data) { data.gameData.wave = kLastNormalWave; });
+    WinWave();
+    ASSERT_EQ(progress().bossState, BossStateFight);
+    EXPECT_EQ(audio.music, "Sound/bgm_boss.mp3");
+    const int boss = progress().enemySlot;
+
+    Skip(kBossTimeLimitMs / 2);
+    EXPECT_NEAR(FindSprite("top_gage_time")->textureRect.width, 163, 2);
+    Skip(kBossTimeLimitMs / 2);
+    EXPECT_EQ(progress().bossState, BossStateFailed);
+    for (int wave = 1; wave <= kLastNormalWave; ++wave) {
+        WinWave();
+    }
+    EXPECT_EQ(progress().wave, 1) << "the waves go round without a boss";
+
+    Tap(MainButton::BossCall);
+    EXPECT_EQ(progress().enemySlot, boss);
+    EXPECT_EQ(data().curHP, data().bossHP);
+    Tap(MainButton::Retreat);
+    EXPECT_EQ(progress().bossState, BossStateFailed);
+
+    Restart();
+    Tap(MainButton::BossCall);
+    const double gold = data().gold + data().bossGold;
+    DestroyEnemy();
+    EXPECT_EQ(data().gold, gold);
+    Tap(MainButton::Retreat);
+    Frames(14);
+    EXPECT_EQ(progress().stage, 2) << "a retreat from a destroyed boss is ignored";
+    EXPECT_NE(audio.music, "Sound/bgm_boss.mp3");
+}
+
+TEST_F(BattleTest, ANewChapterBringsOtherGroundAndEnemiesWithOrWithoutItsCard) {
+    for (const bool underOptions : {false, true}) {
+        Start([](UserData& data) {
+            SetStage(data, kStagesPerChapter);
+            SetBossFight(data);
+        });
+        const GroundType ground = data().CurrentField().ground;
+        DestroyEnemy();
+        if (underOptions) Tap(MainButton::Option);
+        RunUntil([this] { return progress().stage > kStagesPerChapter; });
+        EXPECT_EQ(battle().popup.popupId, underOptions ? PopupId::Option : PopupId::ChapterCard);
+        Settle();
+        Frames(1);
+        EXPECT_NE(data().CurrentField().ground, ground);
+        EXPECT_TRUE(FindSprite(data().CurrentField().fieldType));
+        const EnemyReadData& enemy = data().enemyReadData[battle().Enemy().row];
+        EXPECT_EQ(enemy.id / 100, 202);
+        EXPECT_TRUE(FindSprite("Monster/" + enemy.file));
+        EXPECT_EQ(data().curHP, data().enemyHP);
+    }
+}
+
+TEST_F(BattleTest, AShellThatLandsOnAWreckLeavesNoSmokeForTheNextEnemy) {
+    Start([](UserData& data) { SetLateGame(data, 1); });
+    RunUntil([this] {
+        TapField();
+        return battle().timers[Nth(TimerId::HqShell0, HqLightCannons)].running;
+    });
+    WinWave();
+    EXPECT_FALSE(battle().enemySmoke);
+    EXPECT_FALSE(battle().particles.particleSlots[Index(ParticleId::Smoke)].active);
+}
+
+TEST_F(BattleTest, TheFreeLevelIsOneLevelWhateverStepsWereLastMade) {
+    Start([](UserData& data) {
+        SetStage(data, 500);
+        SetTank(data, PassiveFreeLevel, 5);
+    });
+    progress().upgradeMode = UpgradeModeHundred;
+    data().RefreshHeroPreview(0);
+    progress().upgradeMode = UpgradeModeOne;
+    for (int kills = 0; kills < 2000 && data().heroData[0].level == 5; ++kills) {
+        data().curHP = 1;
+        battle().ChkDamage(1);
+    }
+    EXPECT_EQ(data().heroData[0].level, 6);
+}
+
+TEST_F(BattleTest, ACancelledDragDoesNotDeadenTheTabs) {
+    Start();
+    OpenTab(MenuTab::Hq);
+    Drag({540, 1700}, {540, 1500});
+    game->Touch(engine::TouchEvent::Cancelled, {});
+    game->Back();
+    Settle();
+    OpenTab(MenuTab::Tank);
+    EXPECT_TRUE(battle().gamePause.Shows(MenuTab::Tank));
+}
+
+TEST_F(BattleTest, TheSavesOfOneTouchAreOneWrite) {
+    Start([](UserData& data) { data.skillData[SkillGoldRush].level = 1; });
+    Tap(MainButton::Skill1);
+    data().curHP = std::numeric_limits<double>::min();
+    data().hqData[HqMachineGuns].tapCount = data().getHqNeedTab(HqMachineGuns);
+    const int writes = files.writeCount;
+    TapField();
+    ASSERT_EQ(data().curHP, 0) << "the tap and the kill have both paid";
+    EXPECT_EQ(files.writeCount, writes + 1);
+}
+
+TEST_F(BattleTest, ABattleThatHasAskedForAnotherScreenSavesNothingMore) {
+    Start([](UserData& data) { SetTank(data, PassiveOpeningFire, 200); });
+    data().curHP = std::numeric_limits<double>::min();
+    battle().nextScreen = ScreenId::Logo;
+    const int writes = files.writeCount;
+    for (int step = 0; step < 20; ++step) {
+        TapField();
+        game->Back();
+        game->Sleep(kSecondMs);
+        EXPECT_EQ(battle().Update(), ScreenId::Logo);
+    }
+    battle().SaveOnLeave();
+    EXPECT_FALSE(battle().popup.IsOpen());
+    EXPECT_EQ(files.writeCount, writes);
+}
+
+TEST_F(BattleTest, RestartingOrDisposingHalfWayThroughLoadingIsSafe) {
+    Start();
+    OpenTab(MenuTab::Hq);
+    battle().RestartGame();
+    Frames(2);
+    battle().Dispose();
+    battle().RestartGame();
+    Frames(12);
+    WinWave();
+    EXPECT_EQ(progress().wave, 2);
+}
+
+}  // namespace

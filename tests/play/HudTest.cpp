@@ -1,0 +1,89 @@
+#include <limits>
+
+#include "app/State.h"
+#include "play/PlayTest.h"
+
+namespace {
+
+struct HudTest : PlayTest {
+    // What `draw` adds to the frame, as "glyph@x" from left to right.
+    std::string Glyphs(const std::function<void()>& draw) {
+        game->GetState().CleanLayer();
+        draw();
+        std::multimap<float, std::string> byX;
+        for (const engine::Sprite& sprite : battle().layer->rootLayer->sprites()) {
+            const std::string& path = sprite.texture->name;
+            const std::size_t start = path.rfind('_') + 1;
+            byX.emplace(sprite.position.x, path.substr(start, path.rfind('.') - start));
+        }
+        std::string text;
+        for (const auto& [x, glyph] : byX) {
+            text += (text.empty() ? "" : " ") + glyph + "@" + std::to_string(std::lround(x));
+        }
+        return text;
+    }
+};
+
+TEST_F(HudTest, NumbersAreLaidOutGlyphByGlyph) {
+    Start();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        NumberStyle style;
+        const char* glyphs;
+    } cases[] = {
+        {0, {.align = NumberAlign::Right}, "0@0"},
+        {999.9, {}, "9@-16 9@0 9@16"},
+        {25, {NumberFont::Size24, NumberDecoration::Seconds}, "2@-8 5@8 s@24"},
+        {7, {.decoration = NumberDecoration::Plus}, "plus@-22 7@0"},
+        {1050, {.align = NumberAlign::Left}, "1@8 point@24 0@40 5@56 a@78"},
+        {12'345'678, {.align = NumberAlign::Right}, "1@-94 2@-78 point@-62 3@-46 4@-30 b@-8"},
+        {2.5e81, {.font = NumberFont::Critical}, "2@-133 point@-83 5@-33 0@17 a@75 a@133"},
+        {-1e30, {}, ""},
+        {kInfinity, {.align = NumberAlign::Left}, "1@8 7@24 9@40 point@56 7@72 6@88 c@110 x@132"},
+    };
+    for (const auto& [value, style, glyphs] : cases) {
+        EXPECT_EQ(Glyphs([&] { battle().DrawDoubleNumber(value, {}, style); }), glyphs) << value;
+    }
+    EXPECT_EQ(Glyphs([&] { battle().DrawNumber(1'000'000'000, {}); }), "");
+    EXPECT_EQ(Glyphs([&] { battle().DrawTimeNumber(TimeNumberMode::MinutesSeconds, 1, 5, 7, {}); }),
+              "0@-35 5@-15 colon@0 0@15 7@35");
+
+    const std::pair<double, const char*> texts[] = {
+        {999.9, "999"}, {1005, "1.00A"}, {1'999'999, "1.99B"}, {5.5e78, "5.50Z"}, {1.251e159, "1.25BA"}};
+    for (const auto& [value, text] : texts) {
+        EXPECT_EQ(battle().DrawDoubleNumberText(value), text);
+    }
+}
+
+TEST_F(HudTest, ASixthMessageTakesThePlaceOfTheOldestWhileAPinnedOneStays) {
+    Start();
+    battle().SetInstanceMessage(StringId::MessageCrossFireRunning);
+    for (int message = 0; message < 6; ++message) {
+        battle().SetInstanceMessage(StringId::MessageHqUnitBuilt + message);
+    }
+    EXPECT_FALSE(ShowsMessage(StringId::MessageHqUnitBuilt));
+    for (const InstantMessage& message : battle().messages) {
+        if (!message.on) continue;
+        EXPECT_EQ(message.order,
+                  message.pinned ? 0 : Index(message.stringId) - Index(StringId::MessageHqUnitBuilt));
+    }
+    Frames(201);
+    EXPECT_TRUE(ShowsMessage(StringId::MessageTankJoined));
+    Frames(1);
+    EXPECT_FALSE(ShowsMessage(StringId::MessageTankJoined));
+    EXPECT_TRUE(ShowsMessage(StringId::MessageCrossFireRunning));
+}
+
+TEST_F(HudTest, TheHitPointBarShortensFromTheRightInAnyWindow) {
+    options.windowSize = {720, 1560};
+    Start();
+    data().curHP = data().enemyHP / 2;
+    Frames(1);
+    const engine::Sprite* bar = FindSprite("top_gage_hp");
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->textureRect.width, 251);
+    EXPECT_NEAR(bar->position.x - bar->textureRect.width * bar->scaleX / 2, 360 - 251 * 2.0 / 3, 0.01);
+}
+
+}  // namespace

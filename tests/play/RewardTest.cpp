@@ -1,0 +1,140 @@
+// What runs on the wall clock: skills, boosts, the rewards for coming back, boxes and videos.
+#include "play/PlayTest.h"
+
+namespace {
+
+constexpr std::int64_t kLongDayMs = kDayMs;
+
+struct RewardTest : PlayTest {
+    void CloseToasts() {
+        RunUntil(
+            [this] { return !battle().popup.IsOpen() && battle().pendingStep == PendingStep::DailyReward; });
+        Frames(1);
+    }
+};
+
+void RunBothBoosts(UserData& data) {
+    SetLateGame(data, 1);
+    GameData& game = data.gameData;
+    game.crossFireOn = game.hqAutoOn = true;
+    game.crossFireRow = ShopRowCrossFire12Hours;
+    game.hqAutoRow = ShopRowHqAuto10Min;
+    game.crossFireTick = game.hqAutoTick = MultiTimer::GetTickCount();
+}
+
+TEST_F(RewardTest, BoostsRunOnAcrossARestartAndEndOnTime) {
+    options.clockMs = (std::int64_t{400} << 32) + 1;  // The tick has its whole range before it.
+    Start(RunBothBoosts);
+    Restart(9 * kMinuteMs);
+    EXPECT_NEAR(battle().timers[TimerId::HqAuto].remaining, kMinuteMs, 25 * kSecondMs);
+    EXPECT_TRUE(ShowsMessage(StringId::MessageHqAutoRunning));
+    CloseToasts();
+    data().hqReadData[HqLightCannons].atktapmin = 0;
+    TapField();
+    audio.effects.clear();
+    Frames(60);
+    EXPECT_TRUE(Played("sfx_hq1_fire")) << "the HQ fires by itself";
+
+    Skip(kMinuteMs);
+    Frames(12);
+    EXPECT_FALSE(progress().hqAutoOn);
+    EXPECT_FALSE(ShowsMessage(StringId::MessageHqAutoRunning));
+    EXPECT_TRUE(ShowsMessage(StringId::MessageCrossFireRunning));
+
+    Restart(26 * kLongDayMs);
+    EXPECT_FALSE(progress().crossFireOn);
+}
+
+TEST_F(RewardTest, ASkillCoolsDownAcrossARestartAndOneInUseStartsItsCooldownOver) {
+    Start([](UserData& data) { SetLateGame(data, 1); });
+    const int cooldown = data().getSkillLockInterval(SkillAttackBoost);
+    Tap(MainButton::Skill0);
+    Skip(data().getSkillUseInterval(SkillAttackBoost));
+    EXPECT_EQ(data().skillData[SkillAttackBoost].state, SkillStateCooling);
+    Tap(MainButton::Skill1);
+    data().Save();
+
+    Restart(50 * kSecondMs);
+    EXPECT_NEAR(battle().timers[TimerId::AttackBoostCooldown].remaining, cooldown - 50 * kSecondMs,
+                3 * kSecondMs);
+    EXPECT_EQ(battle().timers[TimerId::GoldRushCooldown].initial, data().getSkillLockInterval(SkillGoldRush));
+    Skip(cooldown);
+    Tap(MainButton::Skill0);
+    EXPECT_EQ(data().achieveData[AchieveSkill1].progress, 2);
+}
+
+TEST_F(RewardTest, AFreeUseHoldsTheCooldownWhereItStood) {
+    Start([](UserData& data) { SetLateGame(data, 1); });
+    Tap(MainButton::Skill2);
+    Frames(44);
+    EXPECT_FALSE(Played("sfx_skill3_blast"));
+    Frames(1);
+    EXPECT_TRUE(Played("sfx_skill3_blast"));
+    Skip(kMinuteMs);
+    const float left = battle().timers[TimerId::AirStrikeCooldown].remaining;
+    battle().GetGiftBoxReward(GiftKind::AirStrike, 0);
+    Frames(45);
+    EXPECT_EQ(battle().timers[TimerId::AirStrikeCooldown].remaining, left);
+}
+
+TEST_F(RewardTest, OfflineGoldIsPaidOnceEvenWhenItsToastIsReplacedAndTheBattleWaitsForIt) {
+    Start([](UserData& data) { SetStage(data, 20); });
+    Restart(100 * kMinuteMs);
+    ASSERT_EQ(battle().popup.popupId, PopupId::Reward);
+    EXPECT_DOUBLE_EQ(data().gold, 10 * data().rewardGold);
+    battle().InitPopup(PopupId::Exit);
+    game->Back();
+    Frames(1);
+    EXPECT_EQ(battle().popup.popupId, PopupId::Reward);
+    EXPECT_EQ(battle().gameStatus, GameStatus::Start);
+    CloseToasts();
+    EXPECT_DOUBLE_EQ(data().gold, 10 * data().rewardGold);
+    EXPECT_EQ(battle().gameStatus, GameStatus::Battle);
+}
+
+TEST_F(RewardTest, TheDailyRewardsGoOnFromDayToDayAndStartOverAfterAMissedOne) {
+    Start();
+    const auto gems = data().dailyRewardGems;
+    const struct {
+        std::int64_t awayMs;
+        int paid;
+    } visits[] = {
+        {23 * kHourMs, 0}, {2 * kHourMs, gems[0]}, {47 * kHourMs, gems[1]}, {49 * kHourMs, gems[0]}};
+    for (const auto& [awayMs, paid] : visits) {
+        const int before = progress().gems;
+        Restart(awayMs);
+        CloseToasts();
+        EXPECT_EQ(progress().gems - before, paid) << awayMs / kHourMs << " hours later";
+    }
+}
+
+TEST_F(RewardTest, TheFirstSixBoxesBringTheItemsTheSkillsAndAnOffer) {
+    Start();
+    for (const ShopRow row : {ShopRowCrossFire2Min, ShopRowHqAuto2Min}) {
+        CatchBox();
+        EXPECT_EQ(data().shopData[row].owned, 1);
+    }
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        CatchBox();
+        EXPECT_EQ(data().skillData[skill].state, SkillStateInUse);
+    }
+    CatchBox();
+    ASSERT_EQ(battle().popup.popupId, PopupId::Supply);
+    Tap(PopupButton::VideoLink);
+    RunUntil([this] { return !battle().video.videoPending; });
+    EXPECT_EQ(progress().gems, 5);
+}
+
+TEST_F(RewardTest, AVideoPaysWhatItWasStartedForWhateverBoxFallsMeanwhile) {
+    Start([](UserData& data) { SetStage(data, 20); });
+    game->Answer("getViewVideoStatus", 0);
+    battle().StartVideo(GiftKind::BigGold, 0, 123);
+    RunUntil([this] { return !game->ShowsCard(); });
+    CatchBox();
+    game->Answer("getViewVideoStatus", 3);
+    Frames(3);
+    EXPECT_EQ(data().gold, 123);
+    EXPECT_EQ(data().shopData[ShopRowCrossFire2Min].owned, 1);
+}
+
+}  // namespace
