@@ -115,6 +115,14 @@ TEST_F(GameTest, OnlyTheFirstFingerCountsAndItsMovesComeOneLate) {
     EXPECT_EQ(std::ranges::count(audio.effects, "Sound/sfx_touch.mp3"), 1);
 }
 
+TEST_F(GameTest, OnlyTheBackKeyOpensTheExitPopup) {
+    LaunchIntoBattle();
+    director->HandleKeyReleased(KeyCode::None);
+    EXPECT_EQ(Battle().popup.popupId, PopupId::None);
+    director->HandleKeyReleased(KeyCode::Back);
+    EXPECT_EQ(Battle().popup.popupId, PopupId::Exit);
+}
+
 TEST_F(GameTest, StandsStillInTheBackgroundWithItsProgressSafe) {
     Launch();
     application->OnEnterBackground();
