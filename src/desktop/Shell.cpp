@@ -11,8 +11,8 @@ using Pace = std::chrono::steady_clock;
 
 // Some of the game's offsets only look right at this size, so it is told this one whatever the window's.
 constexpr engine::Size kGameSize{1080, 1920};
-// How long a signal may go unnoticed while the window is minimised.
-constexpr int kMinimisedWaitMs = 250;
+// How often a minimised game looks for events. SDL's own wait would look every millisecond.
+constexpr std::chrono::milliseconds kMinimisedNap{100};
 
 volatile std::sig_atomic_t signalled = 0;
 
@@ -42,7 +42,7 @@ void Shell::Run(engine::Application& application, std::optional<engine::Size> wi
     while (!director.ended() && !closed && signalled == 0) {
         HandleEvents(application);
         if (minimised) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+            std::this_thread::sleep_for(kMinimisedNap);
             continue;
         }
         Tick();
