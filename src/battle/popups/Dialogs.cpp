@@ -16,7 +16,6 @@ constexpr TextImageStyle kSupplyRewardStyle{40, TextAlign::Centre, 760, 0xFFFFD9
 constexpr TextImageStyle kSupplyLinkStyle{32, TextAlign::Centre, 300, kTextWhite, 1};
 
 constexpr DialogStyle kShopStyle{PopupStyle(860), PopupStyle(860)};
-constexpr double kBossesPerGoldPack = 50;
 
 // The shop's list leaves out the gem packs.
 int ShopListPosition(int row) {
@@ -110,7 +109,7 @@ void PlayTank::TouchShopPopup(Point point, TouchPhase phase) {
     const int row = popup.popupItem;
     if (!UseGem(userData->shopData[row].price)) return;
     if (row == ShopRowGoldPack) {
-        AddGold(kBossesPerGoldPack * userData->bossGold, GoldKind::Plain);
+        AddGold(GoldPackAmount(), GoldKind::Plain);
     } else {
         userData->addShopItem(row);
         userData->shopData[row].status = ShopItemOwned;

@@ -1,0 +1,481 @@
+// The five tab panels, played with the finger.
+#include <gmock/gmock.h>
+
+#include "battle/TextFormat.h"
+#include "host/AdVideoManager.h"
+#include "play/PlayTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kAirStrikeRow = Index(HqIcon::Skill0) + SkillAirStrike;
+constexpr int kPromotionRow = Index(HqIcon::Promotion);
+constexpr int kFirstLockRow = 10;
+constexpr double kRich = 1e300;
+
+double PriceOfLevels(const GrowthTable& table, int first, int last) {
+    double price = 0;
+    for (int level = first; level <= last; ++level) {
+        price += table[level].price;
+    }
+    return price;
+}
+
+struct PanelTest : PlayTest {
+    MenuRow& Row(int position) { return battle().menuRows.at(position); }
+    MenuListScroll& list() { return battle().list; }
+    // How many rows have gone under the header.
+    float RowsScrolled() { return (list().listUpper - list().listY) / (kRowSize.height * battle().at.scale); }
+
+    // Drags the list, and lets go while the finger stands still.
+    void ScrollBy(float pixels) {
+        const engine::Point from = battle().PanelPoint(0, pixels > 0 ? 200 : 800);
+        const engine::Point to = from + engine::Point{0, pixels};
+        // The list follows from the first move on, and the game hears of each move one event late.
+        game->Touch(engine::TouchEvent::Began, from);
+        for (const float share : {0.0F, 0.25F, 1.0F, 1.0F}) {
+            game->Touch(engine::TouchEvent::Moved, from + (to - from) * share);
+        }
+        Frames(40);
+        game->Touch(engine::TouchEvent::Ended, to);
+        Frames(3);
+    }
+
+    void BringIntoView(int position) {
+        const float y = Row(position).y;
+        if (y < list().listUpper || y > battle().MainButtons[MainButton::HqTab].touchRect.y) {
+            ScrollBy(battle().PanelPoint(0, 400).y - y);
+        }
+    }
+
+    void TapAction(int position) {
+        BringIntoView(position);
+        Tap(Row(position).action);
+    }
+
+    void TapIcon(int position) {
+        BringIntoView(position);
+        Tap(Row(position).icon);
+    }
+
+    void ChooseMode(UpgradeMode mode) {
+        for (int press = 0; press < mode; ++press) {
+            Tap(MainButton::Multiplier);
+        }
+    }
+
+    // The balance changes without the battle running on, and earning, in between.
+    void HaveGold(double gold) {
+        SetGold(data(), gold);
+        battle().ChkStateMenuList();
+    }
+
+    // The numbers that a host method was called with, since the calls were last looked at.
+    std::vector<int> CallsOf(std::string_view method) {
+        std::vector<int> numbers;
+        for (const headless::HostCall& call : game->TakeCalls()) {
+            const auto* number = std::get_if<std::int32_t>(&call.argument);
+            if (call.method == method) numbers.push_back(number ? *number : 0);
+        }
+        return numbers;
+    }
+
+    void SetVideoReady(bool ready) {
+        game->Answer("getAdVideoStatus", Index(ready ? AdVideoStatus::Ready : AdVideoStatus::NotReady));
+    }
+
+    void Reopen(MenuTab tab) {
+        OpenTab(tab);
+        OpenTab(tab);
+    }
+};
+
+TEST_F(PanelTest, APanelSlidesInIsReplacedInPlaceAndSlidesOut) {
+    Start();
+    Tap(MainButton::HqTab);
+    Frames(3);
+    Tap(MainButton::ShopTab);
+    EXPECT_TRUE(battle().gamePause.Shows(MenuTab::Hq)) << "a sliding panel takes no touch";
+    Settle();
+
+    const std::pair<MenuTab, std::size_t> kRowCounts[] = {
+        {MenuTab::Tank, 8}, {MenuTab::Lab, 0}, {MenuTab::Achieve, 10}, {MenuTab::Shop, 18}, {MenuTab::Hq, 9}};
+    for (const auto& [tab, rows] : kRowCounts) {
+        Tap(Nth(MainButton::HqTab, TabIndex(tab)));
+        EXPECT_FALSE(battle().IsMoving());
+        EXPECT_EQ(battle().menuRows.size(), rows);
+        Frames(1);
+    }
+
+    battle().newNotice[TabIndex(MenuTab::Hq)] = true;
+    Tap(MainButton::PanelClose);
+    Frames(3);
+    EXPECT_FALSE(battle().menuRows.empty());
+    Settle();
+    EXPECT_FALSE(battle().gamePause.open);
+    EXPECT_TRUE(battle().menuRows.empty());
+    EXPECT_FALSE(battle().newNotice[TabIndex(MenuTab::Hq)]);
+}
+
+TEST_F(PanelTest, TheListFollowsADragFliesOnAfterAFlingAndSpringsBack) {
+    Start([](UserData& data) { SetGold(data, 1e9); });
+    OpenTab(MenuTab::Hq);
+    const engine::Point button = Row(0).action.pos;
+    const engine::Point pulled = button + engine::Point{0, 600};
+    Drag(button, pulled);
+    EXPECT_LT(RowsScrolled(), 0);
+    EXPECT_TRUE(FindSprite("sub_slot01_topmargin"));
+    game->Touch(engine::TouchEvent::Ended, Row(0).action.pos);
+    Frames(10);
+    EXPECT_EQ(RowsScrolled(), 0);
+    EXPECT_EQ(data().hqData[HqMachineGuns].level, 1) << "a drag that ends on a button does not press it";
+
+    ScrollBy(-kRowSize.height);
+    EXPECT_FLOAT_EQ(RowsScrolled(), 1);
+    EXPECT_EQ(Row(1).action.pos, button);
+
+    Drag(pulled, button, 2);
+    game->Touch(engine::TouchEvent::Ended, button);
+    Frames(60);
+    EXPECT_FLOAT_EQ(RowsScrolled(), 5) << "the last four rows are in view";
+    Reopen(MenuTab::Hq);
+    EXPECT_EQ(RowsScrolled(), 0);
+}
+
+TEST_F(PanelTest, ARowUnderTheHeaderIsCutAndOnlyItsVisiblePartTakesTaps) {
+    Start([](UserData& data) { SetGold(data, 1e9); });
+    OpenTab(MenuTab::Hq);
+    ScrollBy(-kRowSize.height / 2);
+    const engine::Sprite* slot = FindSprite("sub_slot01.");
+    ASSERT_TRUE(slot);
+    EXPECT_GT(slot->textureRect.y, 0);
+    EXPECT_GE(slot->position.y - slot->textureRect.height / 2, battle().panel.panelTop);
+
+    // Between the multiplier and the close button, the header has no button of its own.
+    const float gapX = battle().MainButtons[MainButton::PanelClose].touchRect.x - 5;
+    game->Tap({gapX, list().listUpper - 20});
+    EXPECT_EQ(data().hqData[HqMachineGuns].level, 1);
+    game->Tap({Row(0).icon.pos.x, list().listUpper - 20});
+    EXPECT_FALSE(battle().popup.IsOpen());
+    game->Tap({gapX, list().listUpper + 20});
+    EXPECT_EQ(data().hqData[HqMachineGuns].level, 2);
+}
+
+TEST_F(PanelTest, EachMultiplierBuysItsLevelsForExactlyTheirPrice) {
+    constexpr int kLevel = 7;
+    const std::pair<UpgradeMode, int> kModes[] = {
+        {UpgradeModeOne, 1}, {UpgradeModeTen, 10}, {UpgradeModeHundred, 100}, {UpgradeModeMax, 23}};
+    for (const MenuTab tab : {MenuTab::Hq, MenuTab::Tank}) {
+        for (const auto& [mode, levels] : kModes) {
+            SCOPED_TRACE(testing::Message() << "tab " << Index(tab) << ", mode " << mode);
+            Start([](UserData& data) { SetLateGame(data, kLevel); });
+            OpenTab(tab);
+            const bool hq = tab == MenuTab::Hq;
+            const auto item = [&]() -> Upgradable& {
+                return hq ? static_cast<Upgradable&>(data().hqData[1]) : data().heroData[1];
+            };
+            const GrowthTable& table = data().growthRows[hq ? 1 : kHqCount + 1];
+            const double sum = PriceOfLevels(table, kLevel + 1, kLevel + levels);
+            HaveGold(sum * (1 + 1e-9));
+            ChooseMode(mode);
+            const double price = item().nextPrice;
+            EXPECT_NEAR(price, sum, sum * 1e-9);
+
+            HaveGold(price * (1 - 1e-9));
+            TapAction(1);
+            EXPECT_EQ(item().level, kLevel);
+            HaveGold(price);
+            TapAction(1);
+            EXPECT_EQ(data().gold, 0);
+            EXPECT_EQ(Row(1).state, RowStateShort);
+            EXPECT_TRUE(Played(hq ? "sfx_hq_lvup" : "sfx_tank_lvup"));
+            Restart();
+            EXPECT_EQ(item().level, kLevel + levels);
+        }
+    }
+}
+
+TEST_F(PanelTest, AFirstPurchaseIsOneLevelAndPutsTheItemToWork) {
+    Start([](UserData& data) {
+        SetStage(data, 1000);
+        SetGold(data, kRich);
+    });
+    OpenTab(MenuTab::Hq);
+    ChooseMode(UpgradeModeHundred);
+    game->TakeCalls();
+    TapAction(HqMediumCannons);
+    EXPECT_EQ(Row(HqMediumCannons).state, RowStateNeedsPrevious);
+    TapAction(HqLightCannons);
+    EXPECT_EQ(data().hqData[HqLightCannons].level, 1);
+    EXPECT_EQ(Row(HqMediumCannons).state, RowStateReady);
+    EXPECT_TRUE(Played("sfx_hq_addon"));
+    EXPECT_TRUE(ShowsMessage(StringId::MessageHqUnitBuilt));
+    TapAction(HqLightCannons);
+    EXPECT_EQ(data().hqData[HqLightCannons].level, 101);
+    EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(Index(RetentionEvent::HqUnitBought + 1)));
+
+    TapAction(kAirStrikeRow);
+    EXPECT_EQ(data().skillData[SkillAirStrike].level, 1);
+    EXPECT_TRUE(battle().MainButtons[MainButton::Skill2].enabled);
+    EXPECT_EQ(battle().MenuString[Nth(MenuText::SkillValue0, SkillAirStrike)].text,
+              FormatText(battle().layer->getString(StringId::SkillValue0 + SkillAirStrike),
+                         {static_cast<int>(data().skillGrowthRows[SkillAirStrike][1].value)}));
+
+    OpenTab(MenuTab::Tank);
+    game->TakeCalls();
+    TapAction(2);
+    EXPECT_EQ(data().heroData[2].level, 1);
+    EXPECT_TRUE(battle().timers[Nth(TimerId::TankFire0, 2)].running);
+    EXPECT_TRUE(ShowsMessage(StringId::MessageTankJoined));
+    EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(Index(RetentionEvent::TankBought + 2)));
+
+    int flashFrames = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        flashFrames += FindSprite("sub_levelup") != nullptr;
+    }
+    EXPECT_EQ(flashFrames, 13);
+}
+
+TEST_F(PanelTest, PurchasesStopAtTheTopLevelEvenWithTwoTapsInOneFrame) {
+    Start([](UserData& data) {
+        SetLateGame(data, kMaxUnitLevel - 5);
+        data.skillData[SkillAirStrike].level = kMaxSkillLevel - 5;
+    });
+    const auto buyOut = [this](int position, const Upgradable& item, int topLevel) {
+        BringIntoView(position);
+        const double price = item.nextPrice;
+        HaveGold(2 * price);
+        TapAction(position);
+        TapAction(position);
+        EXPECT_EQ(item.level, topLevel);
+        EXPECT_EQ(data().gold, price);
+        EXPECT_EQ(Row(position).label, RowLabel::MaxLevel);
+    };
+    OpenTab(MenuTab::Hq);
+    ChooseMode(UpgradeModeTen);
+    buyOut(0, data().hqData[0], kMaxUnitLevel);
+    buyOut(kAirStrikeRow, data().skillData[SkillAirStrike], kMaxSkillLevel);
+    OpenTab(MenuTab::Tank);
+    buyOut(1, data().heroData[1], kMaxUnitLevel);
+}
+
+TEST_F(PanelTest, TheMaxPreviewRisesWithTheGoldExceptForWhatIsNotBought) {
+    Start([](UserData& data) { SetStage(data, 1000); });
+    OpenTab(MenuTab::Hq);
+    ChooseMode(UpgradeModeMax);
+    const double gold = PriceOfLevels(data().growthRows[HqLightCannons], 1, 30);
+    battle().AddGold(gold, GoldKind::Plain);
+    Frames(1);
+    EXPECT_EQ(data().hqData[HqLightCannons].nextPrice, data().growthRows[HqLightCannons][1].price);
+    const int affordable = data().ReadHqUpgaradeLevelXmlData(HqMachineGuns, gold);
+    TapAction(HqMachineGuns);
+    EXPECT_GT(affordable, 2);
+    EXPECT_EQ(data().hqData[HqMachineGuns].level, affordable);
+
+    Tap(MainButton::Multiplier);
+    EXPECT_EQ(progress().upgradeMode, UpgradeModeOne);
+}
+
+TEST_F(PanelTest, IconsAndThePromotionOpenTheirPopupsOnceTheyAreAvailable) {
+    struct Case {
+        MenuTab tab;
+        int position;
+        bool icon;
+        PopupId popup;
+        int item;
+    };
+    constexpr Case kCases[] = {
+        {MenuTab::Hq, 1, true, PopupId::HqInfo, 1},
+        {MenuTab::Hq, kAirStrikeRow, true, PopupId::SkillInfo, SkillAirStrike},
+        {MenuTab::Hq, kPromotionRow, true, PopupId::PromotionInfo, kPromotionRow},
+        {MenuTab::Hq, kPromotionRow, false, PopupId::Promotion, 0},
+        {MenuTab::Tank, 3, true, PopupId::HeroInfo, 3},
+    };
+    for (const Case& tap : kCases) {
+        for (const bool lateGame : {false, true}) {
+            Start([lateGame](UserData& data) { lateGame ? SetLateGame(data) : SetGold(data, kRich); });
+            OpenTab(tap.tab);
+            tap.icon ? TapIcon(tap.position) : TapAction(tap.position);
+            EXPECT_EQ(battle().popup.popupId, lateGame ? tap.popup : PopupId::None);
+            EXPECT_EQ(battle().popup.popupItem, lateGame ? tap.item : 0);
+        }
+    }
+}
+
+TEST_F(PanelTest, ResearchCostsPointsAndRenewsTheEffectUntilTheLabIsComplete) {
+    Start([](UserData& data) { data.unLockLab(LabGiantCannonTaps); });
+    OpenTab(MenuTab::Lab);
+    const LabData& lab = data().labData[LabGiantCannonTaps];
+    ASSERT_GT(lab.levels, 1);
+    for (int level = 1; level < lab.levels; ++level) {
+        progress().researchPoints = data().labReadData[LabGiantCannonTaps].researchPoint - 1;
+        Frames(1);
+        EXPECT_EQ(Row(0).state, RowStateShort);
+        ++progress().researchPoints;
+        Frames(1);
+        TapAction(0);
+        EXPECT_EQ(lab.level, level + 1);
+        EXPECT_EQ(progress().researchPoints, 0);
+    }
+    EXPECT_EQ(Row(0).state, RowStateMax);
+    const int tapsLeft = data().hqReadData[HqGiantCannon].atktapmax - static_cast<int>(lab.value);
+    EXPECT_THAT(battle().MenuString[MenuText::LabEffect0].text,
+                testing::EndsWith(" " + std::to_string(tapsLeft)));
+
+    const int levels = lab.levels;
+    Restart();
+    EXPECT_EQ(data().labData[LabGiantCannonTaps].level, levels);
+}
+
+TEST_F(PanelTest, HeaderButtonsGlideToTheirGroups) {
+    Start([](UserData& data) {
+        for (const int lab : {0, 1, 2, 40, 41, 42, 43, 44}) {
+            data.unLockLab(lab);
+        }
+    });
+    const auto rowsAfter = [this](MainButton button) {
+        Tap(button);
+        Frames(40);
+        return RowsScrolled();
+    };
+    OpenTab(MenuTab::Lab);
+    EXPECT_EQ(rowsAfter(MainButton::Header1), 0) << "there is no tank lab";
+    EXPECT_FLOAT_EQ(rowsAfter(MainButton::Header2), 3);
+    EXPECT_EQ(rowsAfter(MainButton::Header0), 0);
+    OpenTab(MenuTab::Shop);
+    EXPECT_FLOAT_EQ(rowsAfter(MainButton::Header2), kFirstLockRow);
+    EXPECT_FLOAT_EQ(rowsAfter(MainButton::Header0), ShopRowCrossFire2Min);
+}
+
+TEST_F(PanelTest, ClaimsMadeSignedOutAreSavedAndReportedOneForEachOpening) {
+    Start([](UserData& data) { data.achieveData[AchieveGetBox].progress = 1'000'000; });
+    const auto achievement = [this]() -> AchieveData& { return data().achieveData[AchieveGetBox]; };
+    SetVideoReady(false);
+    game->Answer("isSignedIn", 0);
+    OpenTab(MenuTab::Achieve);
+    game->TakeCalls();
+    int gems = progress().gems;
+    for (int claim = 0; claim < 2; ++claim) {
+        gems += data().achieveReadData[achievement().row].rewardnum;
+        TapAction(AchieveGetBox);
+    }
+    EXPECT_EQ(CallsOf("gameServicesSignIn").size(), 1U);
+    Restart();
+    EXPECT_EQ(progress().gems, gems);
+    EXPECT_EQ(achievement().level, 2);
+    EXPECT_EQ(achievement().reported, 0);
+
+    game->Answer("isSignedIn", 1);
+    OpenTab(MenuTab::Achieve);
+    EXPECT_THAT(CallsOf("incrementAchievement"), ElementsAre(AchieveGetBox));
+    TapAction(AchieveGetBox);
+    Reopen(MenuTab::Achieve);
+    EXPECT_THAT(CallsOf("incrementAchievement"), ElementsAre(AchieveGetBox, AchieveGetBox));
+    Reopen(MenuTab::Achieve);
+    EXPECT_THAT(CallsOf("incrementAchievement"), IsEmpty());
+}
+
+TEST_F(PanelTest, OnlyAnEarnedTierIsPaid) {
+    Start([](UserData& data) {
+        data.achieveData[AchieveGetBox] = {.level = kAchieveRowCapacity, .progress = 1'000'000};
+    });
+    SetVideoReady(true);
+    OpenTab(MenuTab::Achieve);
+    EXPECT_EQ(Row(AchieveGetBox).state, RowStateAllDone);
+    for (const int kind : {-1, Index(AchieveGetBox), Index(AchievePromotion), kAchieveKindCount}) {
+        battle().RewardAchieve(kind, 2);
+    }
+    TapAction(AchieveGetBox);
+    TapAction(AchieveGetPassive);
+    EXPECT_EQ(progress().gems, 0);
+    EXPECT_FALSE(battle().popup.IsOpen());
+
+    AchieveData& taps = data().achieveData[AchieveHqAttack];
+    data().achieveReadData[taps.row].targetnum = 0;
+    Frames(1);
+    EXPECT_EQ(taps.gauge, 532) << "a goal of nothing is met";
+    TapAction(AchieveHqAttack);
+    EXPECT_EQ(battle().popup.popupId, PopupId::Achieve);
+    EXPECT_EQ(progress().gems, 0) << "the video is offered first";
+}
+
+TEST_F(PanelTest, TheLeaderboardGetsTheBestStageOnlyAfterAPromotion) {
+    Start([](UserData& data) { SetStage(data, 12); });
+    OpenTab(MenuTab::Achieve);
+    game->Answer("isSignedIn", 0);
+    Tap(MainButton::Header1);
+    EXPECT_THAT(CallsOf("submitScore1"), IsEmpty());
+    game->Answer("isSignedIn", 1);
+    Tap(MainButton::Header1);
+    game->Back();  // Out of the host's leaderboard.
+    progress().promotions = 1;
+    progress().bestStage = 80;
+    Tap(MainButton::Header1);
+    EXPECT_THAT(CallsOf("submitScore1"), ElementsAre(12, 80));
+}
+
+TEST_F(PanelTest, TheShopOffersWhatTheGemsCoverAndAVideoWhenThereIsOne) {
+    Start([](UserData& data) { data.gameData.gems = data.shopData[ShopRowCrossFire2Min].price; });
+    SetVideoReady(false);
+    OpenTab(MenuTab::Shop);
+    TapAction(ShopRowVideo);
+    TapAction(ShopRowCrossFire10Min);
+    EXPECT_THAT(CallsOf("onVideoPlay"), IsEmpty());
+    EXPECT_FALSE(battle().popup.IsOpen());
+
+    SetVideoReady(true);
+    Frames(1);
+    TapAction(ShopRowCrossFire2Min);
+    EXPECT_EQ(battle().popup.popupId, PopupId::Shop);
+    EXPECT_EQ(battle().popup.popupItem, ShopRowCrossFire2Min);
+    Settle();
+    game->Back();
+
+    const int gems = progress().gems;
+    game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
+    TapAction(ShopRowVideo);
+    Frames(1);
+    EXPECT_EQ(progress().gems, gems + data().shopData[ShopRowVideo].reward);
+    EXPECT_EQ(Row(ShopRowVideo).state, RowStateRunning);
+}
+
+TEST_F(PanelTest, ARunningBoostHoldsUpTheOtherRowsOfItsKind) {
+    for (const PlayTank::Boost* boost : {&PlayTank::kCrossFire, &PlayTank::kHqAuto}) {
+        const int shortRow = boost->firstRow;
+        const int row = shortRow + 1;
+        Start([&](UserData& data) { data.shopData[shortRow].owned = data.shopData[row].owned = 2; });
+        OpenTab(MenuTab::Shop);
+        TapAction(row);
+        TapAction(row);
+        EXPECT_EQ(battle().timers[boost->timer].remaining, 10 * kMinuteMs);
+        EXPECT_TRUE(ShowsMessage(boost->message));
+        TapAction(shortRow);
+        EXPECT_EQ(progress().crossFireOn + progress().hqAutoOn, 1);
+
+        Restart();
+        EXPECT_EQ(progress().*boost->row, row);
+        EXPECT_EQ(data().shopData[row].owned, 1);
+        EXPECT_EQ(data().shopData[shortRow].owned, 2);
+        OpenTab(MenuTab::Shop);
+        Skip(10 * kMinuteMs);
+        EXPECT_EQ(Row(shortRow).state, RowStateReady);
+    }
+}
+
+TEST_F(PanelTest, ATankLockIsSavedAtOnceAndIsGoneWhenSwitchedOff) {
+    constexpr int kSlot = 2;
+    Start([](UserData& data) { data.shopData[ShopRowFirstTankLock + kSlot].owned = 1; });
+    for (const bool kept : {true, false}) {
+        OpenTab(MenuTab::Shop);
+        TapAction(kFirstLockRow + kSlot);
+        EXPECT_TRUE(ShowsMessage(kept ? StringId::MessageTankLocked : StringId::MessageTankUnlocked));
+        Restart();
+        EXPECT_EQ(data().heroData[kSlot].kept, kept);
+        EXPECT_EQ(data().shopData[ShopRowFirstTankLock + kSlot].owned, 0);
+    }
+}
+
+}  // namespace
