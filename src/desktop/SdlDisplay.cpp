@@ -228,12 +228,13 @@ void SdlDisplay::DrawPicture(const engine::Sprite& sprite) {
 }
 
 void SdlDisplay::DrawParticles(const engine::Sprite& sprite) {
-    const engine::ParticleSystem& system = *sprite.particles;
-    if (!system.texture() || system.quads().empty()) return;
-    for (const engine::ParticleQuad& quad : system.quads()) {
-        AppendQuad(vertices, quad.Corners(sprite), {0, 0, 1, 1}, quad.color);
+    for (const engine::ParticleEmitter& layer : sprite.particles->layers()) {
+        if (layer.quads().empty()) continue;
+        for (const engine::ParticleQuad& quad : layer.quads()) {
+            AppendQuad(vertices, quad.Corners(sprite), layer.PartOf(quad), quad.color);
+        }
+        Submit(*layer.texture(), layer.blend());
     }
-    Submit(*system.texture(), system.blend());
 }
 
 // Draws the quads that have been gathered, in one batch.

@@ -38,7 +38,6 @@ void ColorLayer::AddParticles(const std::shared_ptr<ParticleSystem>& system, Poi
                .scaleX = scale,
                .scaleY = scale,
                .rotation = system->rotation,
-               .blend = system->blend(),
                .zOrder = zOrder});
     if (std::ranges::find(systems, system.get()) == systems.end()) {
         systems.push_back(system.get());

@@ -47,9 +47,13 @@ Blend ReadBlend(std::string_view name) {
 ParticleDefinition ParticleDefinition::From(const PropertyList& file) {
     ParticleDefinition read;
     read.texture = file["texture"].text();
+    read.frames = std::max(static_cast<int>(Number(file["frames"])), 1);
+    read.frameRate = std::max(Number(file["frameRate"]), 0.0F);
     read.blend = ReadBlend(file["blend"].text());
     read.emitter = file["emitter"].text() == "radial" ? EmitterKind::Radial : EmitterKind::Gravity;
     read.count = std::clamp(static_cast<int>(Number(file["count"])), 0, kMaxCount);
+    read.crowding = std::clamp(Number(file["crowding"]), 0.0F, 1.0F);
+    read.delay = Number(file["delay"]);
     read.duration = Number(file["duration"]);
 
     read.life = ReadVaried(file, "life", 1);
@@ -64,6 +68,9 @@ ParticleDefinition ParticleDefinition::From(const PropertyList& file) {
     read.endColor = ReadColor(file, "endColor", ReadChannels(file["startColor"], {1, 1, 1, 1}));
     read.fadeIn = Number(file["fadeIn"]);
     read.fadeOut = Number(file["fadeOut"]);
+    read.shrinkOut = Number(file["shrinkOut"]);
+    read.easeOut = std::max(Number(file["easeOut"]), 0.0F);
+    read.angleStep = Number(file["angleStep"]);
     read.alignToAngle = Number(file["alignToAngle"]) != 0;
 
     read.speed = ReadVaried(file, "speed");

@@ -19,8 +19,8 @@ using VariedColor = std::array<Varied, 4>;
 
 enum class EmitterKind : std::uint8_t { Gravity, Radial };
 
-// What a particle file says; docs/particles.md explains each key. Lengths are design units with y down,
-// angles are degrees clockwise from the right, and times are seconds.
+// What one layer of a particle file says; docs/particles.md explains each key. Lengths are design units with
+// y down, angles are degrees clockwise from the right, and times are seconds.
 struct ParticleDefinition {
     static constexpr int kMaxCount = 2000;
     static constexpr float kSameSize = -1;  // As an end size: each particle keeps the size it starts with.
@@ -28,9 +28,13 @@ struct ParticleDefinition {
     static ParticleDefinition From(const PropertyList& file);
 
     std::string texture;
+    int frames = 1;  // Side by side in the texture.
+    float frameRate = 0;
     Blend blend = Blend::Normal;
     EmitterKind emitter = EmitterKind::Gravity;
     int count = 0;
+    float crowding = 0;
+    float delay = 0;
     float duration = 0;  // 0 is a single burst; below 0 it never ends.
 
     Varied life, x, y, angle;
@@ -38,6 +42,9 @@ struct ParticleDefinition {
     VariedColor startColor{}, endColor{};
     float fadeIn = 0;  // Shares of the life, from 0 to 1.
     float fadeOut = 0;
+    float shrinkOut = 0;
+    float easeOut = 0;
+    float angleStep = 0;
     bool alignToAngle = false;
 
     Varied speed;

@@ -121,8 +121,9 @@ void ParticleEffect::stopPaticle() {
 // Many slots draw with one picture, which is decoded only for the first of them.
 engine::TexturePtr ParticleEffect::SharedTexture(std::string_view path) {
     for (const ParticleSlot& slot : particleSlots) {
-        if (slot.system && slot.system->texture()->name == path) {
-            return slot.system->texture();
+        if (!slot.system) continue;
+        for (const engine::ParticleEmitter& emitter : slot.system->layers()) {
+            if (emitter.texture()->name == path) return emitter.texture();
         }
     }
     engine::TexturePtr texture;

@@ -21,7 +21,7 @@ struct ParticleEffectTest : testing::Test, DrawingPlatform {
         effect.drawPaticle(id);
         root.AdvanceParticles(1.0F / 30);
         const auto frame = TakeFrame();
-        return frame.empty() ? 0 : frame[0].particles->quads().size();
+        return frame.empty() ? 0 : frame[0].particles->layers()[0].quads().size();
     }
 
     ParticleEffect effect;

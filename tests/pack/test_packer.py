@@ -118,3 +118,25 @@ class Pictures(PackerTest):
             ('height="4"/>', 'height="4">', "icons.svg: mismatched tag"),
             ("#coin", "#gem", r"icons.svg \(coin\): no piece is called 'gem'"),
         ])
+
+
+class Particles(PackerTest):
+    family = "particles"
+    sources = {
+        "pictures/particles/sheet.svg": '<svg><svg data-picture="Particles/coin" width="16" height="8"/></svg>',
+        "particles/rain.plist": """<plist><dict><key>layers</key><array><dict>
+            <key>texture</key><string>Particles/coin.qvi</string><key>frames</key><integer>2</integer>
+            <key>count</key><integer>60</integer><key>speed</key><real>300</real>
+        </dict></array></dict></plist>""",
+    }
+
+    def test_a_broken_effect_is_refused_by_name(self):
+        self.assertIn("1 of 1", self.pack())
+        self.assert_refusals("particles/rain.plist", [
+            ("</array>", "", "rain.plist: mismatched tag"),
+            ("speed", "sped", "rain.plist: layer 1 cannot have sped"),
+            ("<real>300</real>", "<string>fast</string>", "cannot have speed = 'fast'"),
+            (">60<", ">6000<", "cannot have count"),
+            ("coin.qvi", "gem.qvi", "not Particles/gem.qvi"),
+            (">2<", ">3<", "has 2 frames"),
+        ])
