@@ -35,8 +35,8 @@ constexpr Phrase kVideoHint{"Esc closes this without the reward.", "Esc 키를 �
 constexpr std::array<Notice, 3> kLinks{{
     {{"E-mail", "이메일"},
      {"The desktop version has no e-mail contact.", "데스크톱 버전에는 이메일 문의가 없습니다."}},
-    {{"Social page", "소셜 페이지"},
-     {"The desktop version has no social page.", "데스크톱 버전에는 소셜 페이지가 없습니다."}},
+    {{"Community", "커뮤니티"},
+     {"The desktop version has no community page.", "데스크톱 버전에는 커뮤니티 페이지가 없습니다."}},
     {{"Review", "리뷰"},
      {"The desktop version has no review page.", "데스크톱 버전에는 리뷰 페이지가 없습니다."}},
 }};

@@ -15,6 +15,11 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The message bus, which SDL connects to by itself, loses a buffer on a desktop without a session.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace desktop {

@@ -2,6 +2,7 @@
 
 #include "desktop/Bitmap.h"
 #include "desktop/SdlDisplay.h"
+#include "engine/ParticleSystem.h"
 
 namespace desktop {
 namespace {
@@ -64,6 +65,21 @@ TEST_F(SdlDisplayTest, TintsFadesAndBlends) {
     ExpectPixel(sprite, kGrey, 32, 50, {150, 100, 150});
     sprite.blend = engine::Blend::MultiplyOver;
     ExpectPixel(sprite, kGrey, 32, 50, {95, 75, 95});
+}
+
+TEST_F(SdlDisplayTest, DrawsEveryParticleOfASystemAtItsPlace) {
+    engine::ParticleDefinition burst;
+    burst.blend = engine::Blend::Additive;
+    burst.count = 3;
+    burst.life = {1};
+    burst.startSize = burst.endSize = {10};
+    burst.startColor = burst.endColor = {{{1}, {0}, {0}, {0.2F}}};
+    const auto system = std::make_shared<engine::ParticleSystem>(burst, Pair(kWhite, kWhite).texture);
+    system->Advance(0.1F);
+
+    const engine::Sprite sprite{.particles = system, .position = {20, 70}, .scaleX = 2, .scaleY = 2};
+    ExpectPixel(sprite, kGrey, 28, 62, {253, 100, 100});
+    ExpectPixel(sprite, kGrey, 32, 62, kGrey);
 }
 
 TEST_F(SdlDisplayTest, ATransparentNeighbourLeavesNoDarkFringe) {
