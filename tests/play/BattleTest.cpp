@@ -29,8 +29,8 @@ TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelve
 }
 
 TEST_F(BattleTest, TanksFightOnWithoutTaps) {
-    Start([](UserData& data) { SetTank(data, PassiveOpeningFire, 200); });
-    EXPECT_TRUE(RunUntil([this] { return progress().wave == 3; }, 3000));
+    Start([](UserData& data) { SetLateGame(data, 400, 20); });
+    EXPECT_TRUE(RunUntil([this] { return progress().stage == 21; }, 3000));
     EXPECT_TRUE(Played("sfx_tank1_fire"));
 }
 
@@ -138,7 +138,7 @@ TEST_F(BattleTest, TheSavesOfOneTouchAreOneWrite) {
 }
 
 TEST_F(BattleTest, ABattleThatHasAskedForAnotherScreenSavesNothingMore) {
-    Start([](UserData& data) { SetTank(data, PassiveOpeningFire, 200); });
+    Start([](UserData& data) { SetLateGame(data, 400, 20); });
     data().curHP = std::numeric_limits<double>::min();
     battle().nextScreen = ScreenId::Logo;
     const int writes = files.writeCount;

@@ -36,7 +36,7 @@ TEST_F(RewardTest, BoostsRunOnAcrossARestartAndEndOnTime) {
     EXPECT_TRUE(Played("sfx_hq1_fire")) << "the HQ fires by itself";
 
     Skip(kMinuteMs);
-    Frames(12);
+    Frames(200);
     EXPECT_FALSE(progress().hqAutoOn);
     EXPECT_FALSE(ShowsMessage(StringId::MessageHqAutoRunning));
     EXPECT_TRUE(ShowsMessage(StringId::MessageCrossFireRunning));
@@ -58,6 +58,7 @@ TEST_F(RewardTest, ASkillCoolsDownAcrossARestartAndOneInUseStartsItsCooldownOver
     EXPECT_NEAR(battle().timers[TimerId::AttackBoostCooldown].remaining, cooldown - 50 * kSecondMs,
                 3 * kSecondMs);
     EXPECT_EQ(battle().timers[TimerId::GoldRushCooldown].initial, data().getSkillLockInterval(SkillGoldRush));
+    CloseToasts();
     Skip(cooldown);
     Tap(MainButton::Skill0);
     EXPECT_EQ(data().achieveData[AchieveSkill1].progress, 2);

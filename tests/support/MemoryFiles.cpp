@@ -7,6 +7,7 @@ void MemoryFiles::AddPackaged(std::string_view path, std::string_view content) {
 }
 
 std::optional<engine::Bytes> MemoryFiles::ReadPackaged(std::string_view path) {
+    packagedReads.emplace(path);
     if (const auto found = packaged.find(path); found != packaged.end()) {
         return found->second;
     }

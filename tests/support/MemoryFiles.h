@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     Directory packaged;
     // When set, such as to TANK_PACKAGE_DIR, what `packaged` lacks is read from there.
     std::filesystem::path packageDir;
+    std::set<std::string> packagedReads;  // All that was asked for, found or not.
 
     Directory written;
     std::vector<std::string> synced;

@@ -4,11 +4,15 @@ A piece is a child of a file's <defs> that has an id: a gradient, a filter, a wh
 one set of ids, so any picture may use any piece, by href="#id" or url(#id).
 """
 
+import os
 import re
 import xml.etree.ElementTree as ElementTree
 from functools import cache
 
 from jobs import Job, SourceError, fingerprint, run_tool
+
+# The grounds and the enemies are most of the package. Their grain hides that they ship in 256 colours.
+PALETTE_FOLDERS = ("Texture/Tank/Bg/", "Texture/Tank/Monster/")
 
 _REFERENCE = re.compile(r'(?:href="#|url\(#)([^")]+)')
 _ID = re.compile(r'\bid="([^"]+)"')
@@ -68,10 +72,13 @@ def document(assets, source, width, height, body):
 def picture(workshop, path, source, width, height, body):
     """The job for one picture. `path` is its place in the package, without the extension."""
     svg = document(workshop.assets, source, width, height, body).encode()
+    palette = path.startswith(PALETTE_FOLDERS)
 
     def make():
         png = run_tool(["rsvg-convert"], svg)
+        if palette:
+            png = run_tool(["pngquant", "--strip", "-"], png, env=os.environ | {"OMP_NUM_THREADS": "1"})
         return run_tool([workshop.seal], png) if workshop.seal else png
 
     extension = ".qvi" if workshop.seal else ".png"
-    return Job(path + extension, str(source), fingerprint(svg, workshop.seal_fingerprint), make)
+    return Job(path + extension, str(source), fingerprint(svg, palette, workshop.seal_fingerprint), make)

@@ -73,7 +73,7 @@ def _job(workshop, path, name, size, draw, *details):
 
     inputs = library.kits[name], library.liveries[name], details, _common_fingerprint(workshop.assets)
     extension = ".qvi" if workshop.seal else ".png"
-    return Job(path + extension, source, fingerprint(inputs, workshop.seal_fingerprint), make)
+    return Job(path + extension, source, fingerprint(inputs, svg.PALETTE_FOLDERS, workshop.seal_fingerprint), make)
 
 
 @cache
