@@ -50,10 +50,9 @@ void DrawGoal(PlayTank& screen, const RowFrame& frame, int kind) {
     constexpr float kLine = RowFrame::kDetailLine;
     if (!frame.Shows(kLine)) return;
     const TextImage& text = screen.AchieveTextImages[kAchieveKindCount + kind];
-    screen.DrawTextRightOf(text, frame.At(RowFrame::kTextLeft, kLine - screen.textOffsetY));
+    frame.DrawDetail(text);
     screen.DrawNumber(TierOf(*screen.userData, kind).targetnum,
-                      frame.At(RowFrame::kTextLeft + text.width + 5, kLine + screen.textOffsetY),
-                      {.align = NumberAlign::Left});
+                      frame.At(RowFrame::kTextLeft + text.width + 5, kLine), {.align = NumberAlign::Left});
 }
 
 void DrawRow(PlayTank& screen, const RowFrame& frame) {
