@@ -330,7 +330,8 @@ public:
     bool TouchHqPause(Point point, TouchPhase phase);
     void HqMenuUpgrade(int row);
     void SetHqMenuListString(int row);
-    std::string SkillValueText(int skill, int effect);
+    // The skill's text of the run that starts at `first`, with the effect filled in.
+    std::string SkillText(StringId first, int skill, int effect);
 
     // The tank slots (panels/TankTab.cpp).
     void InitTankPause();

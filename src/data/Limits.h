@@ -55,3 +55,5 @@ inline constexpr int kBossToNormalSlot = kFirstBossSlot - kFirstNormalSlot;
 
 inline constexpr int kPromotionStage = 35;
 inline constexpr int kMaxPromotionLabs = 5;
+// So many medals add the attack once more.
+inline constexpr float kMedalsPerBonus = 10;

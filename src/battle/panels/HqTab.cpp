@@ -14,7 +14,6 @@ constexpr int kPromotionRow = Index(HqIcon::Promotion);
 
 // The gold rush's effect counts thousandths of a percent.
 constexpr double kGoldRushPerPercent = 1000;
-constexpr float kMedalsPerBonus = 10;
 
 bool IsUnit(int row) {
     return row < kFirstSkillRow;
@@ -212,11 +211,11 @@ void PlayTank::SetHqMenuListString(int row) {
     if (IsUnit(row)) return;
     const int skill = row - kFirstSkillRow;
     RenderSlot(MenuString[Nth(MenuText::SkillValue0, skill)],
-               SkillValueText(skill, userData->skillData[skill].effect), kRowDetailStyle);
+               SkillText(StringId::SkillValue0, skill, userData->skillData[skill].effect), kRowDetailStyle);
 }
 
-std::string PlayTank::SkillValueText(int skill, int effect) {
-    const std::string_view format = layer->getString(StringId::SkillValue0 + skill);
+std::string PlayTank::SkillText(StringId first, int skill, int effect) {
+    const std::string_view format = layer->getString(first + skill);
     if (skill == SkillGoldRush) return FormatText(format, {effect / kGoldRushPerPercent});
     return FormatText(format, {effect});
 }

@@ -39,9 +39,6 @@ constexpr float kNextCaptionY = -312;
 constexpr float kNextValueY = -257;
 
 constexpr int kFaded = 128;
-// The gold rush's effect is kept in thousandths of a percent.
-constexpr double kGoldRushUnitsPerPercent = 1000;
-constexpr float kMedalsPerAttack = 10;
 
 void OpenInfo(PlayTank& screen, StringId title, StringId name, int level) {
     screen.EnablePopupButtons(PopupButton::InfoClose);
@@ -124,13 +121,11 @@ void PlayTank::InitSkillInfoPopup() {
     const int skill = popup.popupItem;
     const SkillData& data = userData->skillData[skill];
     OpenInfo(*this, StringId::SkillInfoTitle, StringId::SkillName0 + skill, data.level);
-    const FormatArgument effect =
-        skill == SkillGoldRush ? FormatArgument(data.effect / kGoldRushUnitsPerPercent) : data.effect;
-    WritePopupText(InfoText::Description,
-                   FormatText(layer->getString(StringId::SkillDescription0 + skill), {effect}),
+    WritePopupText(InfoText::Description, SkillText(StringId::SkillDescription0, skill, data.effect),
                    kCurrentStyle);
-    WritePopupText(InfoText::CurrentValue, SkillValueText(skill, data.effect), kCurrentStyle);
-    WritePopupText(InfoText::NextValue, SkillValueText(skill, data.nextEffect), kNextStyle);
+    WritePopupText(InfoText::CurrentValue, SkillText(StringId::SkillValue0, skill, data.effect),
+                   kCurrentStyle);
+    WritePopupText(InfoText::NextValue, SkillText(StringId::SkillValue0, skill, data.nextEffect), kNextStyle);
 }
 
 void PlayTank::ViewSkillInfoPopup() {
@@ -147,8 +142,8 @@ void PlayTank::InitPromotionInfoPopup() {
     const int medals = userData->gameData.medals;
     OpenInfo(*this, StringId::PromotionInfoTitle, StringId::Promotion, medals);
     WritePopupText(InfoText::Description, StringId::PromotionDescription, kCurrentStyle);
-    const float factor = medals / kMedalsPerAttack + 1;
-    const float nextFactor = factor + userData->promotionMedals / kMedalsPerAttack;
+    const float factor = medals / kMedalsPerBonus + 1;
+    const float nextFactor = factor + userData->promotionMedals / kMedalsPerBonus;
     const std::string_view format = layer->getString(StringId::MedalBonus);
     WritePopupText(InfoText::CurrentValue, FormatText(format, {double{factor}}), kCurrentStyle);
     WritePopupText(InfoText::NextValue, FormatText(format, {double{nextFactor}}), kNextStyle);

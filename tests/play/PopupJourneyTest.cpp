@@ -1,0 +1,258 @@
+// The popups that lead the player from one part of the game to the next.
+#include "desktop/GameServices.h"
+#include "framework/FileSystem.h"
+#include "play/PopupTest.h"
+
+namespace {
+
+constexpr std::string_view kProgressFile = "vrdata.qvd";
+
+struct PopupJourneyTest : PopupTest {
+    void OpenPromotion() {
+        OpenTab(MenuTab::Hq);
+        Tap(LastRow().action);
+        ASSERT_EQ(Open(), PopupId::Promotion);
+    }
+
+    void Transfer(PopupButton direction) {
+        game->Answer("isSignedIn", 1);
+        Tap(MainButton::Option);
+        Tap(direction);
+        Tap(PopupButton::DialogRight);
+        ASSERT_TRUE(RunUntil([this] {
+            return !game->GetBattle() ||
+                   (popup().cloudState != CloudSaving && popup().cloudState != CloudLoading);
+        }));
+    }
+
+    void BeatBossOf(int stage) {
+        Start([stage](UserData& data) {
+            SetLateGame(data, 1, stage);
+            SetBossFight(data);
+        });
+        DestroyEnemy();
+        ASSERT_TRUE(RunUntil([this] { return popup().IsOpen(); }));
+    }
+};
+
+TEST_F(PopupJourneyTest, TheFirstStartLeadsThroughTheTutorialToTheDailyReward) {
+    options.windowSize = {1080, 2340};
+    StartNewGame();
+    for (const MenuTab tab : {MenuTab::Hq, MenuTab::Tank, MenuTab::Lab}) {
+        Frames(5);
+        TapField();
+        ASSERT_EQ(Open(), PopupId::Tutorial);
+        ASSERT_TRUE(battle().gamePause.Shows(tab)) << "a hasty tap turns no page";
+        Frames(7);
+        game->Tap(battle().at.Bottom(0, -10));
+    }
+    EXPECT_FALSE(battle().gamePause.open);
+    Frames(1);
+    ASSERT_EQ(Open(), PopupId::Reward);
+    EXPECT_EQ(progress().gems, data().dailyRewardGems[0]);
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_TRUE(ShowsMessage(StringId::MessageDailyReward));
+    ExpectBattleGoesOn();
+    Restart();
+    EXPECT_EQ(Open(), PopupId::None);
+}
+
+TEST_F(PopupJourneyTest, TheBackKeyTurnsTheTutorialsPagesAtOnce) {
+    StartNewGame();
+    for (int page = 0; page < 3; ++page) {
+        game->Back();
+    }
+    EXPECT_TRUE(progress().tutorialDone);
+    EXPECT_FALSE(Played("sfx_touch"));
+}
+
+TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeTheBattleResumes) {
+    constexpr int kKept = 2;
+    Start([](UserData& data) {
+        SetLateGame(data, 1, 305);
+        data.gameData.gems = data.shopData[ShopRowFirstTankLock + kKept].price;
+    });
+    const int keptTank = data().heroData[kKept].tankRow;
+    const int labs = data().promotionLabs;
+    ASSERT_GT(labs, 0);
+
+    OpenPromotion();
+    Tap(Nth(PopupButton::PromotionSlot0, kKept));
+    Settle();
+    Frames(1);
+    ASSERT_TRUE(battle().gamePause.Shows(MenuTab::Shop));
+    const auto lock = std::ranges::find(battle().menuRows, ShopRowFirstTankLock + kKept, &MenuRow::itemId);
+    Tap(lock->action);
+    ASSERT_EQ(Open(), PopupId::Shop);
+    Tap(PopupButton::DialogRight);
+    EXPECT_EQ(progress().gems, 0);
+    Frames(1);
+    Tap(lock->action);
+    ASSERT_TRUE(data().heroData[kKept].kept);
+
+    OpenPromotion();
+    Tap(PopupButton::PromotionConfirm);
+    Settle();
+    game->Back();
+    Tap(PopupButton::PromotionCancel);
+    Tap(PopupButton::PromotionConfirm);
+    ASSERT_EQ(Open(), PopupId::Promotion) << "the reveal cannot be left";
+    ASSERT_TRUE(RunUntil([this] { return popup().promotionStep == PromotionStep::Done; }));
+    EXPECT_EQ(
+        std::ranges::count_if(audio.effects,
+                              [](const std::string& path) { return path.find("sfx_promoted") != path.npos; }),
+        kSlotCount - 1);
+    game->Back();
+
+    int toasts = 0;
+    for (Frames(1); Open() == PopupId::PromotionReward; Frames(1)) {
+        EXPECT_EQ(battle().gameStatus, GameStatus::Start);
+        Settle();
+        ++toasts % 2 == 0 ? TapField() : game->Back();
+        Settle();
+    }
+    EXPECT_EQ(toasts, 2 + labs);
+    EXPECT_EQ(data().achieveData[AchieveGetPassive].progress, labs);
+    EXPECT_EQ(progress().promotions, 1);
+    EXPECT_EQ(data().heroData[kKept].tankRow, keptTank);
+    EXPECT_EQ(Calls("AdInterstitialLoad"), 1);
+    ExpectBattleGoesOn();
+}
+
+TEST_F(PopupJourneyTest, APromotionThatPaysNoMedalHasNoToastForThem) {
+    Start([](UserData& data) {
+        SetStage(data, kPromotionStage);
+        data.gameData.promotions = 1;
+        data.gameData.bestStage = kLastStage;
+    });
+    OpenPromotion();
+    Tap(PopupButton::PromotionConfirm);
+    RunUntil([this] { return popup().promotionStep == PromotionStep::Done; });
+    Tap(PopupButton::PromotionConfirm);
+    ASSERT_TRUE(RunUntil([this] { return battle().gameStatus == GameStatus::Battle; }));
+    EXPECT_TRUE(ShowsMessage(StringId::MessagePromotionResearchPoints));
+    EXPECT_FALSE(ShowsMessage(StringId::MessagePromotionMedals));
+}
+
+TEST_F(PopupJourneyTest, ACloudLoadBringsBackWhatWasSaved) {
+    Start([](UserData& data) { SetStage(data, 12); });
+    Transfer(PopupButton::CloudSave);
+    EXPECT_TRUE(Shows(StringId::CloudSaved));
+    Tap(PopupButton::DialogOk);
+    WinWave();
+    ASSERT_GT(data().gold, 0);
+
+    Transfer(PopupButton::CloudLoad);
+    ASSERT_TRUE(RunUntil([this] { return !game->GetBattle(); }));
+    Restart();
+    EXPECT_EQ(progress().stage, 12);
+    EXPECT_EQ(progress().wave, 1);
+    EXPECT_EQ(data().gold, 0);
+}
+
+TEST_F(PopupJourneyTest, ACloudCopyThatCannotBePlayedIsReportedAndChangesNothing) {
+    Start();
+    Transfer(PopupButton::CloudSave);
+    game->Back();
+    WinWave();
+    engine::Bytes& copy = files.written.find(desktop::kCloudCopyFile)->second;
+    engine::Bytes otherVersion = copy;
+    otherVersion[FileSystem::kHeaderSize] = 1;
+    engine::Bytes damaged = copy;
+    std::fill(damaged.begin() + FileSystem::kHeaderSize + 4, damaged.end(), 0x7F);
+    const GameData inMemory = progress();
+    const auto onDisk = files.Read(kProgressFile);
+
+    for (const engine::Bytes& bad :
+         {engine::Bytes{}, {copy.begin(), copy.end() - 1}, otherVersion, damaged}) {
+        copy = bad;
+        Transfer(PopupButton::CloudLoad);
+        ASSERT_EQ(Open(), PopupId::Cloud);
+        EXPECT_TRUE(Shows(StringId::CloudLoadFailed));
+        EXPECT_EQ(progress(), inMemory);
+        EXPECT_EQ(files.Read(kProgressFile), onDisk);
+        Tap(PopupButton::DialogOk);
+    }
+}
+
+TEST_F(PopupJourneyTest, TheEndingLeadsBackToTheLastStageWhetherWatchedOrSkipped) {
+    for (const bool skip : {false, true}) {
+        BeatBossOf(kLastStage);
+        ASSERT_EQ(Open(), PopupId::Ending);
+        if (skip) game->Back();
+        Frames(30);
+        EXPECT_EQ(popup().IsOpen(), !skip);
+        ASSERT_TRUE(RunUntilClosed());
+        EXPECT_EQ(progress().stage, kLastStage);
+        EXPECT_EQ(progress().wave, 1);
+        EXPECT_TRUE(audio.musicLoops);
+        ExpectBattleGoesOn();
+    }
+}
+
+TEST_F(PopupJourneyTest, AnOfferWaitsUntilThePopupThatItLandsUnderHasRunItsCourse) {
+    const std::function<void()> openers[] = {
+        [this] { BeatBossOf(kStagesPerChapter); },
+        [this] { BeatBossOf(kLastStage); },
+        [this] {
+            Start();
+            Tap(MainButton::DailyReward);
+        },
+        [this] {
+            Start();
+            popup().promotionRewardIndex = PromotionToastPoints;
+            battle().pendingStep = PendingStep::PromotionReward;
+            Frames(1);
+        },
+    };
+    for (const auto& open : openers) {
+        open();
+        const PopupId first = Open();
+        SCOPED_TRACE(Index(first));
+        battle().supply = {.boxFalling = true, .boxY = battle().at.screenH, .giftKind = GiftKind::ThreeGems};
+        Frames(3);
+        EXPECT_EQ(Open(), first);
+        ASSERT_TRUE(RunUntil([this] { return Open() == PopupId::Supply; }));
+        Tap(PopupButton::DialogClose);
+        ExpectBattleGoesOn();
+    }
+}
+
+TEST_F(PopupJourneyTest, QuittingAlwaysSavesAndCallsThePlayerBackOnlyIfAllowed) {
+    for (const bool push : {true, false}) {
+        Start([](UserData& data) { SetStage(data, 50); });
+        Tap(MainButton::Option);
+        if (!push) Tap(PopupButton::Push);
+        game->Back();
+        TapField();
+        game->Back();
+        Tap(PopupButton::DialogLeft);
+        ASSERT_TRUE(game->Ended());
+        EXPECT_EQ(Calls("startPushTimer1"), push);
+        EXPECT_EQ(progress().pushTimersSet, push);
+        battle().Dispose();
+        battle().Dispose();
+        Restart();
+        EXPECT_EQ(data().achieveData[AchieveHqAttack].progress, 1);
+    }
+}
+
+TEST_F(PopupJourneyTest, TheSleepScreenIsSilentButSavesThePlayersOwnSettings) {
+    Start([](UserData& data) { data.optionData.effectsOff = true; });
+    Tap(MainButton::Option);
+    Tap(PopupButton::Sleep);
+    EXPECT_TRUE(audio.music.empty());
+    game->Back();
+    EXPECT_FALSE(audio.music.empty());
+    EXPECT_TRUE(data().optionData.effectsOff);
+
+    Tap(MainButton::Option);
+    Tap(PopupButton::Effects);
+    Tap(PopupButton::Sleep);
+    data().Save();
+    Restart();
+    EXPECT_FALSE(data().optionData.musicOff);
+    EXPECT_FALSE(data().optionData.effectsOff);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// What each popup shows, and what it leaves behind.
+#include "play/PopupTest.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/TextFormat.h"
+
+namespace {
+
+constexpr int kFirstUsSlot = 10;
+
+void SetEverything(UserData& data) {
+    SetLateGame(data, 1, 1005);
+    data.labData[LabTankAttack].level = 1;
+    for (HeroReadData& tank : data.heroReadData) {
+        tank.collected = tank.nation != NationUssr;
+    }
+}
+
+struct TankBookTest : PopupTest {
+    void OpenBook() {
+        if (!battle().gamePause.open) OpenTab(MenuTab::Tank);
+        Tap(MainButton::Header0);
+        Frames(1);
+        ASSERT_EQ(Open(), PopupId::TankBook);
+    }
+
+    void DragAndRelease(engine::Point from, float dy) {
+        const engine::Point to = from + engine::Point{0, dy};
+        Drag(from, to);
+        game->Touch(engine::TouchEvent::Ended, to);
+        Frames(40);
+    }
+};
+
+TEST_F(PopupTest, AReplacedPopupLeavesNothingBehind) {
+    Start(SetEverything);
+    for (const PopupId id :
+         {PopupId::Exit, PopupId::Reward, PopupId::Supply, PopupId::HqInfo, PopupId::TankBook,
+          PopupId::Promotion, PopupId::Option, PopupId::Cloud, PopupId::BlackOut}) {
+        SCOPED_TRACE(Index(id));
+        battle().InitPopup(id);
+        if (id == PopupId::TankBook) Tap(battle().BookButtons[0]);
+        Frames(2);
+        game->TakeCalls();
+        popup().popupItem = 0;
+        battle().InitPopup(PopupId::SkillInfo);
+        EXPECT_EQ(std::ranges::count(battle().PopupButtons, true, &CButton::enabled), 1);
+        EXPECT_EQ(Calls("AdBannerOff"), id == PopupId::Option || id == PopupId::BlackOut);
+        EXPECT_EQ(battle().bookTankImage.size(), 0);
+        EXPECT_FALSE(data().optionData.musicOff);
+        Tap(PopupButton::InfoClose);
+        ExpectBattleGoesOn();
+    }
+}
+
+TEST_F(PopupTest, AToastStaysTwoSecondsAndTheCountdownEndsWithoutAMessage) {
+    Start();
+    Tap(MainButton::DailyReward);
+    TapField();
+    Settle();
+    EXPECT_TRUE(Shows(StringId::DailyRewardWait));
+    Frames(61);
+    EXPECT_EQ(popup().popupMotion, PopupMotion::Idle);
+    Frames(1);
+    EXPECT_EQ(popup().popupMotion, PopupMotion::SlidingOut);
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_FALSE(ShowsMessage(StringId::MessageDailyReward));
+}
+
+TEST_F(PopupTest, AnInfoCardHasANextRowUpToTheLastLevel) {
+    Start(SetEverything);
+    LabData& lab = data().labData[LabTankAttack];
+    const struct {
+        PopupId id;
+        int& level;
+        int last;
+    } cards[] = {
+        {PopupId::HqInfo, data().hqData[0].level, kMaxUnitLevel},
+        {PopupId::SkillInfo, data().skillData[0].level, kMaxSkillLevel},
+        {PopupId::HeroInfo, data().heroData[0].level, kMaxUnitLevel},
+        {PopupId::LabInfo, lab.level, lab.levels},
+    };
+    for (const auto& card : cards) {
+        for (const int level : {card.last - 1, card.last}) {
+            card.level = level;
+            battle().InitPopup(card.id);
+            Frames(1);
+            EXPECT_TRUE(Shows(FormatText("%s %d", {battle().layer->getString(StringId::Level), level})));
+            EXPECT_EQ(Shows(StringId::InfoNext), level < card.last) << Index(card.id) << " at " << level;
+        }
+    }
+}
+
+TEST_F(PopupTest, NoTextOfAnInfoCardOrAToastIsLeftWithAPlaceholder) {
+    const std::pair<PopupId, int> popups[] = {{PopupId::HqInfo, kHqCount},
+                                              {PopupId::SkillInfo, kSkillCount},
+                                              {PopupId::PromotionInfo, 1},
+                                              {PopupId::Exit, 9},
+                                              {PopupId::Reward, 1}};
+    for (const engine::Language language : {engine::Language::English, engine::Language::Korean}) {
+        options.language = language;
+        Start(SetEverything);
+        popup().rewardKind = RewardKind::Daily;
+        popup().claimedGems = 1;
+        for (const auto& [id, items] : popups) {
+            for (popup().popupItem = 0; popup().popupItem < items; ++popup().popupItem) {
+                battle().InitPopup(id);
+                for (const TextRecord& slot : battle().PopupString) {
+                    EXPECT_THAT(slot.text, testing::Not(testing::ContainsRegex("%[.dfs]")));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PopupTest, ATextTooLongForItsSlotIsCutBetweenCharacters) {
+    Start();
+    const std::string fits(TextRecord::kShortText - 1, 'a');
+    battle().WritePopupText(DialogText::Message, fits + "전차", kDialogMessageStyle);
+    EXPECT_EQ(battle().PopupString[DialogText::Message].text, fits);
+}
+
+TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
+    Start([](UserData& data) { data.gameData.gems = data.shopData[ShopRowGoldPack].price; });
+    popup().popupItem = ShopRowGoldPack;
+    const std::pair<PopupButton, int> answers[] = {
+        {PopupButton::DialogLeft, 0}, {PopupButton::DialogRight, 1}, {PopupButton::DialogRight, 1}};
+    for (const auto& [answer, packs] : answers) {
+        battle().InitPopup(PopupId::Shop);
+        Tap(answer);
+        EXPECT_EQ(Open(), PopupId::None);
+        EXPECT_DOUBLE_EQ(data().gold, packs * 50 * data().bossGold);
+    }
+}
+
+TEST_F(PopupTest, AnAchievementPaysAtOnceOrDoubleAfterItsVideo) {
+    for (const int factor : {1, 2}) {
+        Start();
+        AchieveData& bosses = data().achieveData[AchieveBossKill];
+        bosses.progress = data().achieveReadData[bosses.row].targetnum;
+        const int reward = data().achieveReadData[bosses.row].rewardnum;
+        game->Answer("getViewVideoStatus", 3);
+        popup().popupItem = AchieveBossKill;
+        battle().InitPopup(PopupId::Achieve);
+        Tap(factor == 1 ? PopupButton::DialogLeft : PopupButton::DialogRight);
+        EXPECT_EQ(progress().gems, factor == 1 ? reward : 0);
+        Frames(1);
+        EXPECT_EQ(progress().gems, factor * reward);
+    }
+}
+
+TEST_F(TankBookTest, OnlyACollectedTankOpensItsPageAndTheBackKeyClosesTheWholeBook) {
+    Start(SetEverything);
+    OpenBook();
+    Tap(battle().BookButtons[kFirstUsSlot + kBookColumns]);
+    EXPECT_FALSE(battle().book.bookDetailOpen);
+    DragAndRelease(battle().BookButtons[kFirstUsSlot].pos, -2000);
+    EXPECT_FALSE(battle().book.bookDetailOpen) << "the end of a drag is no tap";
+    EXPECT_FLOAT_EQ(battle().book.bookScrollY, -632);
+
+    Tap(battle().BookButtons[kFirstUsSlot]);
+    Frames(1);
+    const int row = data().tankBook[data().tankBookGroup[NationUsa].start].tankRow;
+    EXPECT_TRUE(Shows(StringId::TankDescription0 + row));
+    EXPECT_TRUE(FindSprite("Monster/e_" + data().heroReadData[row].file));
+    game->Back();
+    EXPECT_EQ(Open(), PopupId::None);
+    EXPECT_EQ(battle().bookTankImage.size(), 0);
+    OpenBook();
+    EXPECT_TRUE(Shows(StringId::TankBook));
+    EXPECT_FLOAT_EQ(battle().book.bookScrollY, kBookListTop);
+}
+
+TEST_F(TankBookTest, TanksBeyondASectionsSlotsAreLeftOut) {
+    Start(SetEverything);
+    for (const NationId crowded : {NationGermany, NationFrance}) {
+        for (HeroReadData& tank : data().heroReadData) {
+            tank.nation = crowded;
+            tank.collected = true;
+        }
+        data().InitTankBook();
+        OpenBook();
+        EXPECT_EQ(std::ranges::count(battle().BookButtons, true, &CButton::enabled),
+                  crowded == NationGermany ? 10 : 5);
+        Tap(PopupButton::BookClose);
+    }
+}
+
+TEST_F(TankBookTest, AWindowTallerThanTheListIsCoveredAndTheListRestsAtItsTop) {
+    options.windowSize = {1080, 3000};
+    Start(SetEverything);
+    OpenBook();
+    EXPECT_GE(std::ssize(game->LastFrame().Find("white_bg3")) * 237, 3000);
+    for (const float dy : {600, -600}) {
+        DragAndRelease(battle().at.Centre(0, 0), dy);
+        EXPECT_FLOAT_EQ(battle().book.bookScrollY, kBookListTop);
+    }
+}
+
+}  // namespace
