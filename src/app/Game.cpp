@@ -31,15 +31,11 @@ Game& Game::getInstance() {
 }
 
 Game::~Game() {
-    if (state) {
-        State::ReleaseState();
-    }
+    if (state) State::ReleaseState();
 }
 
 bool Game::Init() {
-    if (!ColorLayer::Init()) {
-        return false;
-    }
+    if (!ColorLayer::Init()) return false;
     color = {255, 255, 255, 255};
     touchEnabled = true;
     keypadEnabled = true;
@@ -83,9 +79,7 @@ void Game::OnTouchesEnded(std::span<const engine::Touch> touches) {
 }
 
 void Game::OnKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back) {
-        state->KeyBackClick();
-    }
+    if (key == engine::KeyCode::Back) state->KeyBackClick();
 }
 
 void Game::menuCloseCallback() {

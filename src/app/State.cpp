@@ -13,9 +13,7 @@ std::unique_ptr<State> instance;
 }  // namespace
 
 State& State::GetState() {
-    if (!instance) {
-        instance = std::make_unique<State>(Passkey{});
-    }
+    if (!instance) instance = std::make_unique<State>(Passkey{});
     return *instance;
 }
 
@@ -80,9 +78,7 @@ void State::Main_Thread() {
 void State::Update() {
     ScreenId next = screenId;
     WithScreen([&next](auto& screen) { next = screen.Update(); });
-    if (next != screenId) {
-        Change(next);
-    }
+    if (next != screenId) Change(next);
 }
 
 void State::Change(ScreenId next) {
@@ -137,32 +133,22 @@ void State::CleanLayer() {
 }
 
 void State::Touch(int id, engine::Point point, TouchPhase phase) {
-    if (!fade.fadeActive && !TouchBackBT(point, phase)) {
-        StateTouch(id, point, phase);
-    }
+    if (!fade.fadeActive && !TouchBackBT(point, phase)) StateTouch(id, point, phase);
 }
 
 void State::StateTouch(int, engine::Point point, TouchPhase phase) {
-    if (!fade.fadeActive && !logo) {
-        WithScreen([=](auto& screen) { screen.Touch(point, phase); });
-    }
+    if (!fade.fadeActive && !logo) WithScreen([=](auto& screen) { screen.Touch(point, phase); });
 }
 
 void State::KeyBackClick() {
-    if (battle) {
-        battle->KeyBack();
-    }
+    if (battle) battle->KeyBack();
 }
 
 void State::SyncProgress() {
-    if (userData) {
-        userData->Sync();
-    }
+    if (userData) userData->Sync();
 }
 
 void State::SaveOnLeave() {
-    if (battle) {
-        battle->SaveOnLeave();
-    }
+    if (battle) battle->SaveOnLeave();
     SyncProgress();
 }

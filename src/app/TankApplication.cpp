@@ -16,9 +16,7 @@ engine::ContextAttributes TankApplication::GetContextAttributes() const {
 
 bool TankApplication::OnLaunch() {
     Director& director = Director::Current();
-    if (director.viewTitle.empty()) {
-        director.viewTitle = "tank";
-    }
+    if (director.viewTitle.empty()) director.viewTitle = "tank";
     director.frameInterval = Game::kFrameInterval;
     director.RunScene(Game::scene());
     wasInBackground = false;
@@ -41,13 +39,9 @@ void TankApplication::OnEnterForeground() {
     director.Resume();
     director.StartAnimation();
     director.platform.audio.ResumeAllEffects();
-    if (wasInBackground) {
-        State::GetState().ResumeSet();
-    }
+    if (wasInBackground) State::GetState().ResumeSet();
 }
 
 void TankApplication::OnTerminate() {
-    if (Director::Current().layer()) {
-        State::GetState().SaveOnLeave();
-    }
+    if (Director::Current().layer()) State::GetState().SaveOnLeave();
 }

@@ -53,9 +53,9 @@ enum class PopupButton {
 };
 
 // The tank book's slots. In design units: where its list starts, and each row from there.
-constexpr int kBookColumns = 5;
-constexpr int kBookRows = 6;
-constexpr float kBookListTop = 130;
-constexpr float kBookRowY[kBookRows] = {231, 468, 931, 1394, 1857, 2320};
+inline constexpr int kBookColumns = 5;
+inline constexpr int kBookRows = 6;
+inline constexpr float kBookListTop = 130;
+inline constexpr float kBookRowY[kBookRows] = {231, 468, 931, 1394, 1857, 2320};
 // Where the description starts on a tank's page.
-constexpr float kBookTextTop = 1230;
+inline constexpr float kBookTextTop = 1230;

@@ -76,8 +76,9 @@ void PlayTank::RunPendingStep() {
         offlineGoldPaid = true;
         ShowReward(RewardKind::Offline);
     } else if (pendingStep == PendingStep::PromotionReward) {
-        if (userData->ChkPromotionReward(popup.promotionRewardIndex))
+        if (userData->ChkPromotionReward(popup.promotionRewardIndex)) {
             return InitPopup(PopupId::PromotionReward);
+        }
         userData->ResetPromotion();
         pendingStep = PendingStep::DailyReward;
     }

@@ -26,8 +26,9 @@ int Breathe(int frame) {
 void PlayTank::ViewBg() {
     // While the ground shakes, a still copy under it fills the edge that it lays bare.
     layer->DrawBg(BgTextures[0], at.Centre(0, 0));
-    if (userData->shakeMode != ShakeNone)
+    if (userData->shakeMode != ShakeNone) {
         layer->DrawBg(BgTextures[0], at.Centre(userData->shakeX, userData->shakeY));
+    }
 }
 
 void PlayTank::ViewPlay() {
@@ -39,8 +40,9 @@ void PlayTank::ViewPlay() {
 void PlayTank::ViewEffectOver() {
     particles.drawPaticle(ParticleId::AirStrikeBlast);
     ViewDamageNumber();
-    if (userData->getHqAuto())
+    if (userData->getHqAuto()) {
         layer->Alpha_Effect(UiTextures[Ui::HqAutoGlow], HqPoint(130), 0, Breathe(statusFrame));
+    }
     if (supply.airshipFlying) ViewAirship();
     if (supply.boxFalling) ViewFallingBox();
     particles.drawPaticle(ParticleId::Tap);

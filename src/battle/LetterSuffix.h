@@ -13,4 +13,4 @@ struct LetterSuffix {
     int secondLetter = 0;
 };
 
-constexpr double kFirstSuffixedValue = 1000;
+inline constexpr double kFirstSuffixedValue = 1000;

@@ -29,10 +29,12 @@ void PlayTank::AddGold(double amount, GoldKind kind) {
 
 double PlayTank::MultiplyGold(double amount, GoldKind kind) {
     const bool goldRush = userData->skillData[SkillGoldRush].state == SkillStateInUse;
-    if (kind == GoldKind::Kill)
+    if (kind == GoldKind::Kill) {
         return amount * (goldRush ? 2 : 1) * LabFactor(LabKillGold) * LabFactor(LabSoilGold);
-    if (kind == GoldKind::Tap && goldRush)
+    }
+    if (kind == GoldKind::Tap && goldRush) {
         return std::max(amount * userData->getSkillEffect(SkillGoldRush), 1.0);
+    }
     return amount;
 }
 

@@ -84,8 +84,9 @@ void PlayTank::ViewAirship() {
     }
 
     const Point airship{supply.airshipX, supply.airshipY};
-    if (supply.BoxHangs())
+    if (supply.BoxHangs()) {
         DrawFlying(*layer, UiTextures[Ui::SupplyBox], airship + at.Offset(0, -140), supply.airshipDir);
+    }
     DrawFlying(*layer, UiTextures[Ui::Airship], airship, supply.airshipDir);
     if (supply.BoxHangs() && userData->gameData.supplyBoxCount == kFirstBoxCount) {
         layer->Draw(UiTextures[Ui::NewBadge], airship + at.Offset(0, -210));

@@ -13,13 +13,13 @@
 #include "framework/TextImage.h"
 #include "framework/Utf8.h"
 
-constexpr std::uint32_t kTextWhite = 0xFFFFFFFF;
-constexpr std::uint32_t kTextGrey = 0xFFA4A4A4;
-constexpr std::uint32_t kTextBlue = 0xFF4CB0EA;
+inline constexpr std::uint32_t kTextWhite = 0xFFFFFFFF;
+inline constexpr std::uint32_t kTextGrey = 0xFFA4A4A4;
+inline constexpr std::uint32_t kTextBlue = 0xFF4CB0EA;
 
 // The name of a list row, and the blue line under it.
-constexpr TextImageStyle kRowNameStyle{40, TextAlign::Left, 500, kTextWhite, 4};
-constexpr TextImageStyle kRowDetailStyle{32, TextAlign::Left, 500, kTextBlue, 4};
+inline constexpr TextImageStyle kRowNameStyle{40, TextAlign::Left, 500, kTextWhite, 4};
+inline constexpr TextImageStyle kRowDetailStyle{32, TextAlign::Left, 500, kTextBlue, 4};
 
 // A row of a table of texts.
 struct FixedText {
@@ -93,9 +93,9 @@ enum class MenuText {
 };
 
 // The slots of PopupString are anybody's: each popup names the ones that it uses. Three hold long texts.
-constexpr int kPopupSlotCount = 21;
-constexpr int kLongPopupSlots[] = {0, 1, 20};
-constexpr int kBookDescriptionSlot = 0;
+inline constexpr int kPopupSlotCount = 21;
+inline constexpr int kLongPopupSlots[] = {0, 1, 20};
+inline constexpr int kBookDescriptionSlot = 0;
 
 // A line of the stack under the top bar.
 struct InstantMessage : TextRecord {

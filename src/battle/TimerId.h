@@ -42,13 +42,13 @@ constexpr TimerId SkillUseTimer(int skill) {
     return static_cast<TimerId>(static_cast<int>(TimerId::AttackBoostUse) + 2 * skill);
 }
 
-constexpr int kBarrageCount = 4;
+inline constexpr int kBarrageCount = 4;
 
-constexpr int kSecondMs = 1000;
-constexpr int kMinuteMs = 60 * kSecondMs;
-constexpr int kHourMs = 60 * kMinuteMs;
-constexpr int kDayMs = 24 * kHourMs;
+inline constexpr int kSecondMs = 1000;
+inline constexpr int kMinuteMs = 60 * kSecondMs;
+inline constexpr int kHourMs = 60 * kMinuteMs;
+inline constexpr int kDayMs = 24 * kHourMs;
 
-constexpr int kBossTimeLimitMs = 30 * kSecondMs;
-constexpr int kVideoCooldownMs = 15 * kMinuteMs;
-constexpr int kAutoTapMs = 200;
+inline constexpr int kBossTimeLimitMs = 30 * kSecondMs;
+inline constexpr int kVideoCooldownMs = 15 * kMinuteMs;
+inline constexpr int kAutoTapMs = 200;

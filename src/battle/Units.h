@@ -41,7 +41,7 @@ struct HqGun {
     float hitKick;
 };
 
-constexpr HqGun kHqGuns[kHqCount] = {
+inline constexpr HqGun kHqGuns[kHqCount] = {
     {1, ParticleId::Hq0Muzzle0, 4, 10, 0, 100, -10},  {2, ParticleId::Hq1Muzzle0, 2, 15, 10, 200, -10},
     {2, ParticleId::Hq2Muzzle0, 2, 20, 15, 200, -15}, {2, ParticleId::Hq3Muzzle0, 2, 20, 20, 200, -15},
     {1, ParticleId::Hq4Muzzle0, 1, 30, 0, 0, -20},

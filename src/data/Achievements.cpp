@@ -66,8 +66,9 @@ bool UserData::unLockAchieve() {
     bool any = false;
     for (int kind = 0; kind < kAchieveKindCount; ++kind) {
         AchieveData& achievement = achieveData[kind];
-        if (achievement.reached || achievement.progress != achieveReadData[achievement.row].targetnum)
+        if (achievement.reached || achievement.progress != achieveReadData[achievement.row].targetnum) {
             continue;
+        }
         achievement.reached = true;
         achievement.isNew = true;
         any = true;

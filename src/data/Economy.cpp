@@ -66,8 +66,9 @@ int UserData::chkTodayReward() {
 
 void UserData::InitShopData() {
     shopData.fill({.textIndex = StringId::ShopName0});
-    for (int row = 0; row < kShopRowCount; ++row)
+    for (int row = 0; row < kShopRowCount; ++row) {
         shopData[row] = MakeShopRow(row);
+    }
 }
 
 void UserData::addShopItem(int row) {

@@ -40,7 +40,7 @@ constexpr std::array kSpawnWeightLabs = {LabTruckChance};
 // The chance of a critical hit, out of kCriticalRoll, once the rating matches the enemy's resistance.
 constexpr int kTopCriticalChance = 200;
 constexpr int kCriticalRoll = 10'000;
-constexpr float kCriticalFactor = 5.5f;
+constexpr float kCriticalFactor = 5.5F;
 
 constexpr int kMedalsToDouble = 10;
 constexpr int kTapsForTopRate = 20;
@@ -146,8 +146,9 @@ double AirStrikeDamage(UserData& data) {
     }
     const SkillData& skill = data.skillData[SkillAirStrike];
     damage *= skill.level == 0 ? kUnboughtAirStrike : skill.effect;
-    if (data.ChkHeroPassive(PassiveAirStrike, kAirStrikeSlot))
+    if (data.ChkHeroPassive(PassiveAirStrike, kAirStrikeSlot)) {
         damage *= data.TankOf(kAirStrikeSlot).effectnum1;
+    }
     return damage;
 }
 
@@ -172,7 +173,7 @@ double UserData::getHqAtk(int unit) {
 
 float UserData::getHqCrt(int unit) const {
     if (!RollCritical(hqData[unit].crit, crtRes)) return 1;
-    return WithLabs(*this, kHqCriticalLabs, unit, 1.0f) * kCriticalFactor;
+    return WithLabs(*this, kHqCriticalLabs, unit, 1.0F) * kCriticalFactor;
 }
 
 int UserData::getHqNeedTab(int unit) const {
@@ -198,7 +199,7 @@ float UserData::getHeroCrt(int slot) {
     const bool forced = forcedCritState == ForcedCritArmed;
     if (forced) forcedCritState = ForcedCritUsed;
     if (!rolled && !forced) return 1;
-    return WithCriticalPassive(*this, slot, WithLabs(*this, kTankCriticalLabs, slot, 1.0f)) * kCriticalFactor;
+    return WithCriticalPassive(*this, slot, WithLabs(*this, kTankCriticalLabs, slot, 1.0F)) * kCriticalFactor;
 }
 
 int UserData::getHeroInterval(int slot) {
@@ -212,8 +213,9 @@ void UserData::resetHeroInterval(int taps) {
     for (int slot = 0; slot < slotCount; ++slot) {
         const HeroReadData& tank = TankOf(slot);
         // The boosted count also serves the slots after this one.
-        if (ChkHeroPassive(PassiveTapBoost, slot))
+        if (ChkHeroPassive(PassiveTapBoost, slot)) {
             taps = std::min(Times(taps, tank.effectnum1), kTapsForTopRate);
+        }
         const std::int64_t perTap = StepsBetween(tank.minnterval, tank.maxinterval, kTapsForTopRate);
         heroData[slot].interval = Saturate(tank.minnterval - perTap * taps);
     }

@@ -42,11 +42,13 @@ GrowthTable ParseGrowthFile(std::string_view text, const GrowthKeys& keys, int c
 
     GrowthTable table(1);
     table.reserve(cap + 1);
-    while (std::ssize(table) <= cap && !text.empty())
+    while (std::ssize(table) <= cap && !text.empty()) {
         table.push_back(ParseRow(CutTag(text), keys));
+    }
     // The closing tag of a short file is no level.
-    while (!table.empty() && IsBlank(table.back()))
+    while (!table.empty() && IsBlank(table.back())) {
         table.pop_back();
+    }
     return table;
 }
 
@@ -61,8 +63,9 @@ int AffordableLevel(const GrowthTable& table, int level, int cap, double gold) {
 
 GrowthRow SumLevels(const GrowthTable& table, int first, int last) {
     GrowthRow sum;
-    for (int level = first; level <= last; ++level)
+    for (int level = first; level <= last; ++level) {
         sum.price += table[level].price;
+    }
     for (int level = last; level >= first && !sum.hasValue; --level) {
         sum.value = table[level].value;
         sum.hasValue = table[level].hasValue;

@@ -38,8 +38,9 @@ void UserData::InitReadLabData() {
 
 void UserData::InitLabData() {
     labData.fill({});
-    for (int lab = 0; lab < kLabCapacity; ++lab)
+    for (int lab = 0; lab < kLabCapacity; ++lab) {
         labData[lab].levels = ReadLabXmlData(lab);
+    }
     std::iota(labOrder.begin(), labOrder.end(), 0);
     ResetPromotion();
 }

@@ -32,8 +32,9 @@ void UserData::RewardLab(int count) {
     if (count <= 0) return;
 
     int candidates = 0;
-    for (LabReadData& row : labReadData)
+    for (LabReadData& row : labReadData) {
         row.rewardCandidate = kNoLab;
+    }
     for (int lab = 0; lab < kLabCapacity; ++lab) {
         if (IsCandidate(labReadData[lab], labData[lab])) labReadData[candidates++].rewardCandidate = lab;
     }
@@ -84,8 +85,9 @@ void UserData::GoPromotion() {
     InitHeroData(true);
     InitHqPlayData();
     InitSkillPlayData();
-    for (int slot = 0; slot < slotCount; ++slot)
+    for (int slot = 0; slot < slotCount; ++slot) {
         ReadHeroGrowthXmlData(true, slot);
+    }
     InitHeroPlayData();
     rePositinLab();
     BeginRun();

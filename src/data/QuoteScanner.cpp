@@ -8,8 +8,9 @@ namespace {
 
 template <typename Number>
 Number LeadingNumber(std::string_view text) {
-    while (text.starts_with(' ') || text.starts_with('\t'))
+    while (text.starts_with(' ') || text.starts_with('\t')) {
         text.remove_prefix(1);
+    }
     if (text.starts_with('+')) text.remove_prefix(1);
     Number number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
@@ -19,8 +20,9 @@ Number LeadingNumber(std::string_view text) {
 }  // namespace
 
 std::string_view CutToken(std::string_view& text, char delimiter) {
-    while (text.starts_with(delimiter))
+    while (text.starts_with(delimiter)) {
         text.remove_prefix(1);
+    }
     const std::string_view token = text.substr(0, text.find(delimiter));
     text.remove_prefix(std::min(token.size() + 1, text.size()));
     return token;

@@ -31,22 +31,30 @@ void ForEachField(auto& progress, auto field) {
     fields(game.lastEnemyTick, game.rewardTick, game.videoTick, game.crossFireTick, game.hqAutoTick);
     fields(game.reservedFlag1, game.reservedFlag2, game.reservedFlag3);
     fields(game.reservedInt1, game.reservedInt2, game.reservedInt3, game.reservedInt4);
-    for (auto& level : progress.hqLevels)
+    for (auto& level : progress.hqLevels) {
         fields(level);
-    for (auto& skill : progress.skills)
+    }
+    for (auto& skill : progress.skills) {
         fields(skill.level, skill.state, skill.cooldownTick);
-    for (auto& slot : progress.slots)
+    }
+    for (auto& slot : progress.slots) {
         fields(slot.kept, slot.tankRow, slot.level);
-    for (auto& collected : progress.collected)
+    }
+    for (auto& collected : progress.collected) {
         fields(collected);
-    for (auto& level : progress.labLevels)
+    }
+    for (auto& level : progress.labLevels) {
         fields(level);
-    for (auto& kind : progress.achievements)
+    }
+    for (auto& kind : progress.achievements) {
         fields(kind.level, kind.progress, kind.reported);
-    for (auto& owned : progress.owned)
+    }
+    for (auto& owned : progress.owned) {
         fields(owned);
-    for (auto& flag : progress.flags)
+    }
+    for (auto& flag : progress.flags) {
         fields(flag);
+    }
 }
 
 bool IsWithin(int value, int low, int high) {
@@ -133,14 +141,16 @@ std::optional<Progress> DecodeProgress(engine::ByteView image, int tankCount) {
 void StoreGold(GameData& game, double gold) {
     gold = gold > 0 ? std::min(gold, std::numeric_limits<double>::max()) : 0;
     game.goldPower = 0;
-    for (; gold >= kGoldMantissaLimit; gold /= kGoldBase)
+    for (; gold >= kGoldMantissaLimit; gold /= kGoldBase) {
         ++game.goldPower;
+    }
     game.goldMantissa = static_cast<int>(gold);
 }
 
 double StoredGold(const GameData& game) {
     double gold = game.goldMantissa;
-    for (int power = 0; power < game.goldPower; ++power)
+    for (int power = 0; power < game.goldPower; ++power) {
         gold *= kGoldBase;
+    }
     return gold;
 }

@@ -22,14 +22,18 @@ void LinkFields(auto& data, auto& progress, auto link) {
     link(data.optionData, progress.options);
     link(data.gameData, progress.game);
     link(data.flagBlock, progress.flags);
-    for (int i = 0; i < kHqCapacity; ++i)
+    for (int i = 0; i < kHqCapacity; ++i) {
         link(data.hqData[i].level, progress.hqLevels[i]);
-    for (int i = 0; i < kTankCapacity; ++i)
+    }
+    for (int i = 0; i < kTankCapacity; ++i) {
         link(data.heroReadData[i].collected, progress.collected[i]);
-    for (int i = 0; i < kLabCapacity; ++i)
+    }
+    for (int i = 0; i < kLabCapacity; ++i) {
         link(data.labData[i].level, progress.labLevels[i]);
-    for (int i = 0; i < kShopCapacity; ++i)
+    }
+    for (int i = 0; i < kShopCapacity; ++i) {
         link(data.shopData[i].owned, progress.owned[i]);
+    }
     for (int i = 0; i < kSkillCapacity; ++i) {
         link(data.skillData[i].level, progress.skills[i].level);
         link(data.skillData[i].state, progress.skills[i].state);
@@ -83,8 +87,9 @@ bool TakeImage(UserData& data, engine::ByteView image) {
 
 void Upload(const SaveImage& image) {
     Gamecenter::SetDataLength(kSaveSize);
-    for (const std::uint8_t byte : image)
+    for (const std::uint8_t byte : image) {
         Gamecenter::SaveCloudData(byte);
+    }
 }
 
 // No bytes when the host's copy is too short.
@@ -101,8 +106,9 @@ engine::Bytes Download() {
 void SetRefusedFileAside() {
     const std::string stem = std::string(kProgressFile) + ".refused";
     std::string name = stem;
-    for (int number = 2; FileSystem::FileExists(name); ++number)
+    for (int number = 2; FileSystem::FileExists(name); ++number) {
         name = stem + std::to_string(number);
+    }
     if (!engine::CurrentPlatform().files.Rename(kProgressFile, name)) {
         throw ProgressUnreadable("the progress in " + FullPath(kProgressFile) +
                                  " is damaged and cannot be set aside");

@@ -42,8 +42,9 @@ int DrawEnemy(UserData& data, bool boss, int lastSlot) {
     const int roll = engine::Random(total);
     for (int slot = 0; slot < kEnemySlotCount; ++slot) {
         const int start = data.enemyData[slot].weightStart;
-        if (isCandidate(slot) && roll >= start && roll < SaturatingAdd(start, data.getEnemyGen(slot)))
+        if (isCandidate(slot) && roll >= start && roll < SaturatingAdd(start, data.getEnemyGen(slot))) {
             return slot;
+        }
     }
     return kNoSlot;
 }
@@ -139,7 +140,8 @@ void UserData::InitTankBook() {
 
 int UserData::GetStartIndex(int nation) const {
     int start = 0;
-    for (int earlier = 0; earlier < nation; ++earlier)
+    for (int earlier = 0; earlier < nation; ++earlier) {
         start += tankBookGroup[earlier].count;
+    }
     return start;
 }

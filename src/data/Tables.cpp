@@ -35,12 +35,15 @@ void ReadLastKey(std::string_view value, int count, std::string_view (*keyOf)(in
 void Read(std::string_view value, int& field) {
     field = ToInt(value);
 }
+
 void Read(std::string_view value, float& field) {
     field = ToFloat(value);
 }
+
 void Read(std::string_view value, double& field) {
     field = ToDouble(value);
 }
+
 void Read(std::string_view value, std::string& field) {
     field = value;
 }
@@ -189,8 +192,9 @@ int UserData::ReadFieldXmlData() {
                                row.fieldType = value;
                                ReadLastKey(value, kGroundCount, getGroundKey, row.ground);
                            }};
-        if (scanner.Take(Skip(Key(XmlKeyIndex)), Into(Key(XmlKeyNation), row.nation), fieldType))
+        if (scanner.Take(Skip(Key(XmlKeyIndex)), Into(Key(XmlKeyNation), row.nation), fieldType)) {
             return false;
+        }
         return scanner.Take(Into("bgm", row.bgm));
     });
 }
@@ -215,8 +219,9 @@ void UserData::ReadStageTable() {
                    }};
     const auto column = [&](std::string_view key, auto field) {
         return On{key, [&, field](std::string_view value) {
-                      for (const int number : reading)
+                      for (const int number : reading) {
                           Read(value, stageRows[number].*field);
+                      }
                   }};
     };
     for (QuoteScanner scanner(text); scanner.Next();) {

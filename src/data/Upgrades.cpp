@@ -77,8 +77,9 @@ void UserData::RefreshHeroMaxPreview(int slot) {
 }
 
 void UserData::InitHqPlayData() {
-    for (UpgradePreview& steps : hqReadData)
+    for (UpgradePreview& steps : hqReadData) {
         steps = {};
+    }
 
     // Every run starts with the machine guns at level 1; the other units wait for unLockHq.
     if (hqData[HqMachineGuns].level == 0) {
@@ -93,8 +94,9 @@ void UserData::InitHqPlayData() {
 }
 
 void UserData::InitSkillPlayData() {
-    for (SkillPreview& steps : skillReadData)
+    for (SkillPreview& steps : skillReadData) {
         steps = {};
+    }
     for (int skill = 0; skill < skillCount; ++skill) {
         const bool reached = skillReadData[skill].unlock <= gameData.stage;
         SkillLadder(*this, skill).SetUp(reached, gameData.upgradeMode, gold);
@@ -102,8 +104,9 @@ void UserData::InitSkillPlayData() {
 }
 
 void UserData::InitHeroPlayData() {
-    for (UpgradePreview& steps : heroReadData)
+    for (UpgradePreview& steps : heroReadData) {
         steps = {};
+    }
     for (int slot = 0; slot < slotCount; ++slot) {
         SlotLadder(*this, slot).SetUp(TankOf(slot).unlock <= gameData.stage, gameData.upgradeMode, gold);
     }

@@ -22,8 +22,9 @@ void UserData::Init_2() {
 
     InitHqPlayData();
     InitSkillPlayData();
-    for (int slot = 0; slot < slotCount; ++slot)
+    for (int slot = 0; slot < slotCount; ++slot) {
         ReadHeroGrowthXmlData(false, slot);
+    }
     InitHeroPlayData();
     InitAchievePlayData();
     InitLabPlayData();

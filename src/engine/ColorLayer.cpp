@@ -21,9 +21,7 @@ bool ColorLayer::Init() {
 }
 
 void ColorLayer::AddSprite(Sprite sprite) {
-    if (!sprite.texture && !sprite.particles) {
-        return;
-    }
+    if (!sprite.texture && !sprite.particles) return;
     auto place = children.end();
     while (place != children.begin() && std::prev(place)->zOrder > sprite.zOrder) {
         --place;
@@ -39,9 +37,7 @@ void ColorLayer::AddParticles(const std::shared_ptr<ParticleSystem>& system, Poi
                .scaleY = scale,
                .rotation = system->rotation,
                .zOrder = zOrder});
-    if (std::ranges::find(systems, system.get()) == systems.end()) {
-        systems.push_back(system.get());
-    }
+    if (std::ranges::find(systems, system.get()) == systems.end()) systems.push_back(system.get());
 }
 
 void ColorLayer::RemoveAllChildren() {

@@ -21,9 +21,7 @@ Director::Director(const Platform& runOn) : platform(runOn) {
 Director::~Director() {
     // The scene may still reach for the platform while it goes.
     scene.layer.reset();
-    if (current == this) {
-        current = nullptr;
-    }
+    if (current == this) current = nullptr;
 }
 
 Director& Director::Current() {
@@ -37,9 +35,7 @@ void Director::RunScene(Scene next) {
 }
 
 void Director::Tick() {
-    if (!scene.layer || !animating || endAsked) {
-        return;
-    }
+    if (!scene.layer || !animating || endAsked) return;
     if (!paused) {
         scheduler.Update(frameInterval);
         scene.layer->AdvanceParticles(frameInterval);
@@ -48,9 +44,7 @@ void Director::Tick() {
 }
 
 void Director::HandleTouches(TouchEvent event, std::span<const Touch> touches) {
-    if (!TakesInput() || !scene.layer->touchEnabled) {
-        return;
-    }
+    if (!TakesInput() || !scene.layer->touchEnabled) return;
     switch (event) {
         case TouchEvent::Began: return scene.layer->OnTouchesBegan(touches);
         case TouchEvent::Moved: return scene.layer->OnTouchesMoved(touches);
@@ -65,9 +59,7 @@ void Director::HandleTouch(TouchEvent event, Point location, int id) {
 }
 
 void Director::HandleKeyReleased(KeyCode key) {
-    if (TakesInput() && scene.layer->keypadEnabled) {
-        scene.layer->OnKeyReleased(key);
-    }
+    if (TakesInput() && scene.layer->keypadEnabled) scene.layer->OnKeyReleased(key);
 }
 
 }  // namespace engine

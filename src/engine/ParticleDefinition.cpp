@@ -36,9 +36,7 @@ VariedColor ReadColor(const PropertyList& file, const std::string& key,
 }
 
 Blend ReadBlend(std::string_view name) {
-    if (name == "additive") {
-        return Blend::Additive;
-    }
+    if (name == "additive") return Blend::Additive;
     return name == "multiply" ? Blend::MultiplyOver : Blend::Normal;
 }
 

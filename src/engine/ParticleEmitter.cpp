@@ -92,9 +92,7 @@ float ParticleEmitter::Roll(Varied range) {
 
 // An emitter that ends spreads its count over its duration. An endless one keeps about that many alive.
 int ParticleEmitter::CountDue(float seconds) {
-    if (!emitting) {
-        return 0;
-    }
+    if (!emitting) return 0;
     if (waited < definition.delay) {
         waited += seconds;
         return 0;

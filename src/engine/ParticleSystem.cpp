@@ -10,9 +10,7 @@ namespace engine {
 std::shared_ptr<ParticleSystem> ParticleSystem::Load(std::string_view path, const TextureLoader& loadTexture,
                                                      std::uint32_t seed) {
     const std::optional<PropertyList> file = PropertyList::Load(path);
-    if (!file) {
-        return nullptr;
-    }
+    if (!file) return nullptr;
     const std::span<const PropertyList> layers = (*file)["layers"].items();
     auto system = std::make_shared<ParticleSystem>();
     Random48 seeds(seed);
@@ -23,9 +21,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::Load(std::string_view path, cons
             return nullptr;
         }
         TexturePtr loaded = loadTexture(described.texture);
-        if (!loaded) {
-            return nullptr;
-        }
+        if (!loaded) return nullptr;
         system->emitters.emplace_back(std::move(described), std::move(loaded), seeds.Next());
     }
     return system;

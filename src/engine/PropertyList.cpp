@@ -26,9 +26,7 @@ struct PropertyListReader {
 
     static bool Read(pugi::xml_node node, int depth, PropertyList& value) {
         const std::string_view tag = node.name();
-        if (tag == "dict" || tag == "array") {
-            return depth < kMaxDepth && ReadChildren(node, depth + 1, value);
-        }
+        if (tag == "dict" || tag == "array") return depth < kMaxDepth && ReadChildren(node, depth + 1, value);
         value.content = tag == "true" ? "1" : tag == "false" ? "0" : TextOf(node);
         return true;
     }
@@ -41,9 +39,7 @@ struct PropertyListReader {
             } else if (IsElement(child)) {
                 PropertyList& value = container.children.emplace_back();
                 value.name.swap(key);
-                if (!Read(child, depth, value)) {
-                    return false;
-                }
+                if (!Read(child, depth, value)) return false;
             }
         }
         return true;
@@ -54,23 +50,17 @@ std::optional<PropertyList> PropertyList::Parse(std::string_view xml) {
     // A string of nothing but blanks is still a string.
     constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8)) {
-        return std::nullopt;
-    }
+    if (!document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8)) return std::nullopt;
     const pugi::xml_node root = document.child("plist").find_child(PropertyListReader::IsElement);
     PropertyList list;
-    if (!root || !PropertyListReader::Read(root, 0, list)) {
-        return std::nullopt;
-    }
+    if (!root || !PropertyListReader::Read(root, 0, list)) return std::nullopt;
     return list;
 }
 
 std::optional<PropertyList> PropertyList::Load(std::string_view path) {
     const std::optional<Bytes> file = CurrentPlatform().files.ReadPackaged(path);
     std::optional<PropertyList> list = file ? Parse(AsText(*file)) : std::nullopt;
-    if (!list) {
-        ReportOnce("cannot read " + std::string(path));
-    }
+    if (!list) ReportOnce("cannot read " + std::string(path));
     return list;
 }
 

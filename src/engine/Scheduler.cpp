@@ -15,9 +15,7 @@ void Scheduler::Unschedule(const void* owner) {
 void Scheduler::Update(float seconds) {
     for (Entry& entry : entries) {
         entry.waited += seconds;
-        if (entry.waited >= entry.interval) {
-            entry.callback(std::exchange(entry.waited, 0.0F));
-        }
+        if (entry.waited >= entry.interval) entry.callback(std::exchange(entry.waited, 0.0F));
     }
 }
 

@@ -34,12 +34,8 @@ void CButton::Init(const engine::TexturePtr& picture, engine::Point centre, engi
 }
 
 bool CButton::Touch(engine::Point point, TouchPhase phase) {
-    if (!enabled || !touchRect.Contains(point)) {
-        return false;
-    }
-    if (phase != TouchPhase::Up) {
-        pressed = true;
-    }
+    if (!enabled || !touchRect.Contains(point)) return false;
+    if (phase != TouchPhase::Up) pressed = true;
     return phase == TouchPhase::Up;
 }
 

@@ -67,9 +67,7 @@ void FadeEffect::Fade_WhiteScreen(int opacity) {
 
 void FadeEffect::DrawOverlay(Overlay overlay, int opacity, int zOrder) {
     const engine::TexturePtr& texture = overlays[overlay];
-    if (!texture) {
-        return;
-    }
+    if (!texture) return;
     layer->rootLayer->AddSprite({
         .texture = texture,
         .position = layer->layout().Centre(0, 0),

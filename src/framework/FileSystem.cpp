@@ -36,16 +36,12 @@ std::string FileSystem::LoadFile(std::string_view path) {
 engine::Bytes FileSystem::getImageData(std::string_view path) {
     const std::string content = LoadFile(path);
     const engine::ByteView file = engine::AsBytes(content);
-    if (file.size() < kBlockSize) {
-        return {};
-    }
+    if (file.size() < kBlockSize) return {};
     engine::Bytes header;
     SeedCryptography::Decrypt(header, file.first(kBlockSize));
     const std::int32_t length = ByteToInt(header, kPayloadLengthAt);
     const engine::ByteView rest = file.subspan(kBlockSize);
-    if (length <= 0 || length % kBlockSize != 0 || length > std::ssize(rest)) {
-        return {};
-    }
+    if (length <= 0 || length % kBlockSize != 0 || length > std::ssize(rest)) return {};
     engine::Bytes image;
     image.resize(SeedCryptography::Decrypt(image, rest.first(length)));
     return image;
@@ -86,15 +82,11 @@ bool FileSystem::SaveData(std::string_view name, engine::ByteView bytes) {
 }
 
 void FileSystem::SetHeader(std::span<std::uint8_t> buffer) {
-    if (Holds(buffer, 0, kHeaderSize)) {
-        std::ranges::copy(kProgressHeader, buffer.begin());
-    }
+    if (Holds(buffer, 0, kHeaderSize)) std::ranges::copy(kProgressHeader, buffer.begin());
 }
 
 std::int32_t FileSystem::ByteToInt(engine::ByteView buffer, int position) {
-    if (!Holds(buffer, position, kIntSize)) {
-        return 0;
-    }
+    if (!Holds(buffer, position, kIntSize)) return 0;
     std::uint32_t value = 0;
     for (int i = 0; i < kIntSize; ++i) {
         value |= std::uint32_t{buffer[position + i]} << 8 * i;
@@ -124,8 +116,6 @@ bool FileSystem::GetBool(engine::ByteView buffer, int& position) {
 }
 
 void FileSystem::SetBool(bool value, std::span<std::uint8_t> buffer, int& position) {
-    if (Holds(buffer, position, 1)) {
-        buffer[position] = value ? 0 : 1;
-    }
+    if (Holds(buffer, position, 1)) buffer[position] = value ? 0 : 1;
     ++position;
 }

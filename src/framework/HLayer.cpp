@@ -87,9 +87,7 @@ void HLayer::ConvertTexture(std::string_view path, TextureList& list) {
 
 void HLayer::ConvertTexture(std::string_view path, TexturePtr& texture) {
     texture = Decode(FileSystem::getImageData(path), path);
-    if (!texture) {
-        engine::ReportOnce("cannot read " + std::string(path));
-    }
+    if (!texture) engine::ReportOnce("cannot read " + std::string(path));
 }
 
 void HLayer::ConvertTexture(TextureList& list, engine::ByteView image) {
@@ -135,9 +133,7 @@ void HLayer::DrawBg(const TexturePtr& texture, Point at, float k, Rect rect, boo
 void HLayer::DrawSetColorImage(const TexturePtr& texture, Point at, engine::Color colour, float k,
                                Rect rect) {
     engine::Sprite sprite = Placed(texture, at, designScale * k, rect);
-    if (colour.red != 255 && colour.green != 255 && colour.blue != 255) {
-        sprite.color = Opaque(colour);
-    }
+    if (colour.red != 255 && colour.green != 255 && colour.blue != 255) sprite.color = Opaque(colour);
     rootLayer->AddSprite(std::move(sprite));
 }
 

@@ -28,9 +28,7 @@ void HTimer::Stop() {
 }
 
 bool HTimer::Run() {
-    if (!running) {
-        return false;
-    }
+    if (!running) return false;
     const std::uint32_t now = GetTickCount();
     elapsed = static_cast<float>(now - startTick) / 1000;
     if (elapsed >= 1) {
@@ -40,20 +38,14 @@ bool HTimer::Run() {
     } else {
         hundredths = static_cast<int>(elapsed * 100);
     }
-    if (remaining <= 0) {
-        Reset(0);
-    }
+    if (remaining <= 0) Reset(0);
     return !running;
 }
 
 bool HTimer::RunSec() {
-    if (!running) {
-        return false;
-    }
+    if (!running) return false;
     remaining -= 1;
-    if (remaining < 0) {
-        Reset(0);
-    }
+    if (remaining < 0) Reset(0);
     return !running;
 }
 

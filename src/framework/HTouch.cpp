@@ -66,9 +66,7 @@ bool HTouch::MoveObject() {
 
 void HTouch::CheckDistance(engine::Point point) {
     SetDistanceData(lastPoint.x > point.x ? -GetDistance(point) : GetDistance(point));
-    if (count == std::ssize(samples)) {
-        ShiftDistanceData();
-    }
+    if (count == std::ssize(samples)) ShiftDistanceData();
 }
 
 float HTouch::GetDistance(engine::Point point) const {
@@ -90,9 +88,7 @@ void HTouch::ShiftDistanceData() {
 }
 
 float HTouch::GetSpeed() const {
-    if (count == 0) {
-        return 0;
-    }
+    if (count == 0) return 0;
     const float mean =
         std::accumulate(samples.begin(), samples.begin() + count, 0.0F) / static_cast<float>(count);
     return mean + mean * kFlingBoost;

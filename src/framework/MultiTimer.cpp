@@ -54,9 +54,7 @@ void MultiTimer::Stop(AnyIndex index) {
 
 bool MultiTimer::Run(AnyIndex index) {
     TimerData& timer = (*this)[index];
-    if (!timer.running) {
-        return false;
-    }
+    if (!timer.running) return false;
     const std::uint32_t now = GetTickCount();
     if (static_cast<std::int32_t>(now - timer.startTick) < 0) {
         // The clock was set back, which must not cost the player a running boost.
@@ -68,23 +66,17 @@ bool MultiTimer::Run(AnyIndex index) {
         timer.startTick = now;
     }
     const bool ended = timer.remaining <= 0;
-    if (ended) {
-        Reset(index, 0);
-    }
+    if (ended) Reset(index, 0);
     SplitForDisplay(timer);
     return ended;
 }
 
 bool MultiTimer::RunSec(AnyIndex index) {
     TimerData& timer = (*this)[index];
-    if (!timer.running) {
-        return false;
-    }
+    if (!timer.running) return false;
     timer.remaining -= 1000;
     const bool ended = timer.remaining < 0;
-    if (ended) {
-        Reset(index, 0);
-    }
+    if (ended) Reset(index, 0);
     return ended;
 }
 

@@ -86,12 +86,8 @@ void ParticleEffect::loadPaticle(ParticleId id, engine::Point at, int count, flo
         // Seeded by the slot, so that twin barrels do not flash alike.
         slot.system = engine::ParticleSystem::Load(PathOf(id), loadTexture, Index(id));
     }
-    if (!slot.system) {
-        return;
-    }
-    if (count > 0 && (!isNew || id == CoinBurst)) {
-        slot.system->SetTotalCount(count);
-    }
+    if (!slot.system) return;
+    if (count > 0 && (!isNew || id == CoinBurst)) slot.system->SetTotalCount(count);
     slot.system->rotation = RotationOf(id);
     slot.system->Restart();
 }

@@ -47,9 +47,7 @@ int SeedCryptography::Encrypt(engine::Bytes& output, engine::ByteView plaintext)
     std::ranges::copy(plaintext, blocks.begin());
     const SEED_Engine::RoundKeys keys = MakeRoundKeys();
     for (std::size_t at = 0; at < blocks.size(); at += kBlockSize) {
-        if (at > 0) {
-            XorBYTE(BlockAt(blocks, at), BlockAt(blocks, at - kBlockSize));
-        }
+        if (at > 0) XorBYTE(BlockAt(blocks, at), BlockAt(blocks, at - kBlockSize));
         SEED_Engine::SeedEncrypt(BlockAt(blocks, at), keys);
     }
     output = std::move(blocks);

@@ -84,9 +84,7 @@ void SoundEngine::Dispose() {
 
 void SoundEngine::PlayEffectSound(SoundEffectId id) {
     const AnyIndex row = Index(id) - Index(kFirstEffect);
-    if (!options->effectsOff && row.IsInside(kEffectPaths)) {
-        audio->PlayEffect(kEffectPaths[row.value]);
-    }
+    if (!options->effectsOff && row.IsInside(kEffectPaths)) audio->PlayEffect(kEffectPaths[row.value]);
 }
 
 void SoundEngine::LoadEffectSound(std::string_view path) {
@@ -98,9 +96,7 @@ void SoundEngine::UnloadEffectSound(std::string_view path) {
 }
 
 void SoundEngine::PlayBGM(BgmTrack track) {
-    if (options->musicOff) {
-        return;
-    }
+    if (options->musicOff) return;
     currentTrack = track;
     if (AnyIndex(track).IsInside(kTrackNames)) {
         audio->PlayMusic("Sound/" + std::string(kTrackNames[Index(track)]) + ".mp3",
@@ -124,9 +120,7 @@ void SoundEngine::ChangeTrack2(std::string_view name) {
 
 BgmTrack SoundEngine::getBgmTrack(std::string_view name) {
     for (int track = 0; track < std::ssize(kTrackNames); ++track) {
-        if (name.find(kTrackNames[track]) != std::string_view::npos) {
-            return BgmTrack{track};
-        }
+        if (name.find(kTrackNames[track]) != std::string_view::npos) return BgmTrack{track};
     }
     return BgmTrack::Boss;
 }

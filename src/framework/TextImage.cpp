@@ -5,9 +5,7 @@ engine::Bytes RenderTextImage(std::string_view text, const TextImageStyle& style
     Util::SetStringAlignment(style.alignment);
     Util::SetStringWidth(style.width);
     Util::SetStringColor(style.color);
-    if (lineGap == LineGap::Send) {
-        Util::SetStringLineGap(style.lineGap);
-    }
+    if (lineGap == LineGap::Send) Util::SetStringLineGap(style.lineGap);
     Util::SetStringImage(text);
     return Util::GetTextImage(Util::GetImageTextLength());
 }

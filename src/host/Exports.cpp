@@ -24,9 +24,11 @@ bool Has(const MethodFamily& family, int index) {
 void JNI_SignIn() {
     CallHost("gameServicesSignIn", "()V");
 }
+
 void JNI_SignOut() {
     CallHost("signOut", "()V");
 }
+
 bool JNI_IsSignedIn() {
     return CallHost("isSignedIn", "()Z").number != 0;
 }
@@ -50,28 +52,37 @@ bool JNI_IncrementAchievement(int kind, double /*progress*/) {
 bool JNI_ReportAchievement(int id) {
     return CallHost("reportAchievement", "(I)Z", id).number != 0;
 }
+
 void JNI_ResetAchievement() {}
+
 void JNI_CloudLoadData() {
     CallHost("cloudLoadData", "()V");
 }
+
 int JNI_GetLoadDataLength() {
     return CallHost("getLoadDataLength", "()I").number;
 }
+
 std::int8_t JNI_GetCloudLoadData(int index) {
     return CallHostForByte("getCloudLoadData", index);
 }
+
 void JNI_SetDataLength(int length) {
     CallHost("setDataLength", "(I)V", length);
 }
+
 void JNI_SaveCloudData(std::uint8_t byte) {
     CallHostWithByte("saveCloudData", byte);
 }
+
 int JNI_GetStateSave() {
     return CallHost("getStateSave", "()I").number;
 }
+
 void JNI_ShowSaveUi() {
     CallHost("showSaveUi", "()V");
 }
+
 int JNI_GetTimeToday(int field) {
     return CallHost("getTimeToday", "(I)I", field).number;
 }
@@ -79,24 +90,31 @@ int JNI_GetTimeToday(int field) {
 void JNI_StartRandomMatching() {
     CallHost("startRandomMatching", "()V");
 }
+
 void JNI_CancelMatching() {
     CallHost("cancelMatching", "()V");
 }
+
 int JNI_IsMatchingComplete() {
     return CallHost("isMatchingComplete", "()I").number;
 }
+
 bool JNI_IsPeerOut() {
     return CallHost("isPeerOut", "()Z").number != 0;
 }
+
 void JNI_SendData(std::uint8_t byte) {
     CallHostWithByte("sendData", byte);
 }
+
 bool JNI_IsReceviedData() {
     return CallHost("isReceviedData", "()Z").number != 0;
 }
+
 std::int8_t JNI_GetReceiveData(int index) {
     return CallHostForByte("getReceiveData", index);
 }
+
 void JNI_ResetGameData() {
     CallHost("resetGameVars", "()V");
 }
@@ -104,21 +122,27 @@ void JNI_ResetGameData() {
 void JNI_SetStringSize(int size) {
     CallHost("setStringSize", "(I)V", size);
 }
+
 void JNI_SetStringAlignment(int alignment) {
     CallHost("setStringAlignment", "(I)V", alignment);
 }
+
 void JNI_SetStringWidth(int width) {
     CallHost("setStringWidth", "(I)V", width);
 }
+
 void JNI_SetStringColor(int argb) {
     CallHost("setStringColor", "(I)V", argb);
 }
+
 void JNI_SetStringLineGap(int gap) {
     CallHost("setStringLineGap", "(I)V", gap);
 }
+
 void JNI_SetStringImage(const char* text) {
     CallHostWithText("setStringImage", text);
 }
+
 int JNI_GetImageTextLength() {
     return CallHost("getImageTextLength", "()I").number;
 }
@@ -134,9 +158,11 @@ int JNI_GetTextImage(std::uint8_t* image, int length) {
 std::int8_t JNI_GetImageTextData(int index) {
     return CallHostForByte("getImageTextData", index);
 }
+
 int JNI_GetImageTextWidth() {
     return CallHost("getImageTextWidth", "()I").number;
 }
+
 int JNI_GetImageTextHeight() {
     return CallHost("getImageTextHeight", "()I").number;
 }
@@ -144,12 +170,15 @@ int JNI_GetImageTextHeight() {
 void JNI_FirstTimeExperience(int event) {
     CallHost("igaWorksFirstTimeExperience", "(I)V", event);
 }
+
 void JNI_Retentione(int event) {
     CallHost("igaWorksRetention", "(I)V", event);
 }
+
 void JNI_SetStage(const char* text) {
     CallHostWithText("setStringStage", text);
 }
+
 void JNI_SetStrPromotion(const char* text) {
     CallHostWithText("setStringPromotion", text);
 }
@@ -161,6 +190,7 @@ void JNI_StartPushTimer(const char* text, int kind) {
 void JNI_DeletePushTimer() {
     CallHost("deletePushId", "()V");
 }
+
 void JNI_SetDebugCode(int code) {
     CallHost("setDebugCode", "(I)V", code);
 }
@@ -168,30 +198,39 @@ void JNI_SetDebugCode(int code) {
 void JNI_TopBannerOn() {
     CallHost("TopAdBannerOn", "()V");
 }
+
 void JNI_BottomBannerOn() {
     CallHost("BottomAdBannerOn", "()V");
 }
+
 void JNI_BannerOff() {
     CallHost("AdBannerOff", "()V");
 }
+
 void JNI_InterstitialLoad() {
     CallHost("AdInterstitialLoad", "()V");
 }
+
 void JNI_InterstitialOn() {
     CallHost("AdInterstitialOn", "()V");
 }
+
 int JNI_GetAdVideoStatus() {
     return CallHost("getAdVideoStatus", "()I").number;
 }
+
 void JNI_isVideoPlayable() {
     CallHost("isAdVideoPlayable", "()V");
 }
+
 void JNI_onVideoPlay() {
     CallHost("onVideoPlay", "()V");
 }
+
 int JNI_GetViewStatus() {
     return CallHost("getViewVideoStatus", "()I").number;
 }
+
 void JNI_InitAdVideoStatus() {
     CallHost("initAdVideoStatus", "()V");
 }
@@ -199,15 +238,19 @@ void JNI_InitAdVideoStatus() {
 void JNI_GotoEmail() {
     CallHost("gotoEmail", "()V");
 }
+
 void JNI_GotoFacebook() {
     CallHost("gotoFacebook", "()V");
 }
+
 void JNI_GotoReview() {
     CallHost("gotoReview", "()V");
 }
+
 void JNI_ShareText() {
     CallHost("shareText", "()V");
 }
+
 void JNI_GotoMoreGame(int page) {
     CallHost("gotoMoreGame", "(I)V", page);
 }

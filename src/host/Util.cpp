@@ -8,15 +8,19 @@
 void Util::SetStringSize(int size) {
     JNI_SetStringSize(size);
 }
+
 void Util::SetStringAlignment(TextAlign alignment) {
     JNI_SetStringAlignment(static_cast<int>(alignment));
 }
+
 void Util::SetStringWidth(int width) {
     JNI_SetStringWidth(width);
 }
+
 void Util::SetStringColor(std::uint32_t argb) {
     JNI_SetStringColor(static_cast<int>(argb));
 }
+
 void Util::SetStringLineGap(int gap) {
     JNI_SetStringLineGap(gap);
 }
@@ -32,6 +36,7 @@ void Util::SetStringStyle(const TextImageStyle& style) {
 void Util::SetStringImage(std::string_view text) {
     JNI_SetStringImage(std::string(text).c_str());
 }
+
 int Util::GetImageTextLength() {
     return JNI_GetImageTextLength();
 }
@@ -45,6 +50,7 @@ engine::Bytes Util::GetTextImage(int length) {
 int Util::GetImageTextWidth() {
     return JNI_GetImageTextWidth();
 }
+
 int Util::GetImageTextHeight() {
     return JNI_GetImageTextHeight();
 }
@@ -52,12 +58,15 @@ int Util::GetImageTextHeight() {
 void Util::igaWorksFirstTimeExperience(FirstTimeEvent event) {
     JNI_FirstTimeExperience(static_cast<int>(event));
 }
+
 void Util::igaWorksRetentione(RetentionEvent event) {
     JNI_Retentione(static_cast<int>(event));
 }
+
 void Util::SetStrStage(std::string_view text) {
     JNI_SetStage(std::string(text).c_str());
 }
+
 void Util::SetStrPromotion(std::string_view text) {
     JNI_SetStrPromotion(std::string(text).c_str());
 }
@@ -69,6 +78,7 @@ void Util::StartPushTimer(std::string_view text, PushTimerKind kind) {
 void Util::DeletePushTimer() {
     JNI_DeletePushTimer();
 }
+
 void Util::SetDebugCode(int code) {
     JNI_SetDebugCode(code);
 }

@@ -42,8 +42,9 @@ engine::JavaResult Invoke(JNIEnv& env, jclass owner, jmethodID method, std::stri
                           jvalue argument) {
     if (signature.ends_with(")I")) return {.number = env.CallStaticIntMethodA(owner, method, &argument)};
     if (signature.ends_with(")C")) return {.number = env.CallStaticCharMethodA(owner, method, &argument)};
-    if (signature.ends_with(")Z"))
+    if (signature.ends_with(")Z")) {
         return {.number = env.CallStaticBooleanMethodA(owner, method, &argument) != JNI_FALSE};
+    }
     if (signature.ends_with(")[B")) {
         const Local<jbyteArray> array(
             static_cast<jbyteArray>(env.CallStaticObjectMethodA(owner, method, &argument)), {&env});

@@ -47,9 +47,7 @@ void Opening::TellHost() {
         userData->gameData.pushTimersSet = false;
         userData->Save();
     }
-    if (userData->gameData.promotions > 0) {
-        AdManager::InterstitialLoad();
-    }
+    if (userData->gameData.promotions > 0) AdManager::InterstitialLoad();
     Util::igaWorksFirstTimeExperience(FirstTimeEvent::Opening);
     Util::igaWorksRetentione(RetentionEvent::Opening);
 }
@@ -88,9 +86,7 @@ void Opening::StepPage() {
     switch (phase) {
         case Phase::FadeIn:
             alpha -= kFadeStep;
-            if (alpha <= kClear) {
-                phase = Phase::Hold;
-            }
+            if (alpha <= kClear) phase = Phase::Hold;
             break;
         case Phase::Hold:
             if (--alpha <= kHoldEnd) {
@@ -100,9 +96,7 @@ void Opening::StepPage() {
             break;
         case Phase::FadeOut:
             alpha += OnLastPage() ? kLastFadeStep : kFadeStep;
-            if (alpha >= kAlmostBlack) {
-                TurnPage();
-            }
+            if (alpha >= kAlmostBlack) TurnPage();
             break;
     }
 }
@@ -118,15 +112,11 @@ void Opening::TurnPage() {
 }
 
 void Opening::Draw() {
-    if (skip) {
-        return;
-    }
+    if (skip) return;
     const Layout layout = layer->layout();
     layer->Draw(textures[page], layout.Centre(0, -400));
     layer->Draw(textures[kPageCount + page], layout.Centre(0, -50 + textHeights[page] / 2));
-    if (alpha > kClear) {
-        fade->Fade_Screen(alpha);
-    }
+    if (alpha > kClear) fade->Fade_Screen(alpha);
 }
 
 void Opening::Touch(engine::Point, TouchPhase) {
