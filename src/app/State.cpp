@@ -3,6 +3,7 @@
 #include "battle/PlayTank.h"
 #include "data/UserData.h"
 #include "engine/Random.h"
+#include "framework/Tick.h"
 #include "screens/Logo.h"
 #include "screens/Opening.h"
 
@@ -44,7 +45,7 @@ void State::WithScreen(Action action) {
 }
 
 void State::Initialize(ScreenId first, engine::ColorLayer* root) {
-    engine::SeedRandom(engine::CurrentPlatform().clock.NowMs() / 1000);
+    engine::SeedRandom(engine::CurrentPlatform().clock.NowMs() / kSecondMs);
     sound.Init();
     userData = std::make_unique<UserData>();
     userData->Init();
@@ -99,8 +100,7 @@ void State::Init_State() {
 
 void State::Dispose_State() {
     if (battle) {
-        // Only a cloud load leaves the battle. The game starts over on that progress, with its sound
-        // settings.
+        // Only a cloud load leaves the battle. The game starts over on that progress and its settings.
         userData->Init_2();
         sound.ApplyOptions();
     }

@@ -3,6 +3,21 @@
 
 #include "engine/Geometry.h"
 
+// What the loader does, a frame for each.
+enum class LoadStep {
+    PopupPictures,  // First, since the loading screen draws from them.
+    BattlePictures,
+    IconsButtonsAndSlots,
+    UnitNames,
+    LabNames,
+    AchieveTexts,
+    ShopTexts,
+    UiLabels,
+    DamageAndSmallDigits,
+    LargeDigits,
+    StartBattle,
+};
+
 enum class GameStatus {
     Start = 1,  // Taps do nothing yet.
     Battle,
@@ -47,13 +62,14 @@ struct Gauge {
 enum class GaugeId { EnemyHp, BossTime, Count };
 
 struct DamageNumber {
+    static constexpr int kSlots = 10;
     static constexpr double kFree = -1;
 
     double value = kFree;
     float posX = 0;
     float posY = 0;
     bool critical = false;
-    int alpha = 255;
+    int alpha = engine::kOpaque;
 };
 
 enum class GiftKind {

@@ -5,7 +5,6 @@
 
 #include "battle/PlayTank.h"
 #include "battle/TextFormat.h"
-#include "host/Util.h"
 
 namespace {
 
@@ -73,7 +72,8 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kMarks[] = {"point", "slash", "plus", "colon"};
 
-constexpr int kLoadSteps = 10;
+constexpr int kLoadSteps = Index(LoadStep::StartBattle);
+constexpr float kLoadCellSpacing = 47;
 constexpr TextImageStyle kLoadingStyle{40, TextAlign::Centre, 900, 0xFF4F87FE, 15};
 constexpr TextImageStyle kLoadingFooterStyle{32, TextAlign::Centre, 900, 0xFF4F87FE, 15};
 
@@ -124,8 +124,15 @@ void LoadLabIcons(const Loader& loader) {
 }  // namespace
 
 void PlayTank::LoadingPlayData() {
-    if (loadStep < kLoadSteps) return Load_Content(loadStep++);
+    if (loadStep < kLoadSteps) {
+        Load_Content(loadStep);
+    } else {
+        StartBattle();
+    }
     ++loadStep;
+}
+
+void PlayTank::StartBattle() {
     // The start chooses the chapter's enemies, whose pictures the renderers then load.
     StartDataSet(false);
     hq.Init(layer, sound, userData, &particles);
@@ -144,37 +151,37 @@ void PlayTank::Load_Content(int step) {
     const auto into = [this](TextureList& group, std::string_view start) {
         return Loader{*layer, group, start};
     };
-    switch (step) {
-        case 0:  // The loading screen draws from this group.
+    switch (LoadStep{step}) {
+        case LoadStep::PopupPictures:
             into(PopupTextures, "Popup/").Files(kPopupFiles);
             PopupTextures.Append(RenderText(StringId::Loading, kLoadingStyle).texture);
             PopupTextures.Append(RenderText(StringId::LoadingFooter, kLoadingFooterStyle).texture);
             break;
-        case 1:
+        case LoadStep::BattlePictures:
             into(ResultMapTextures, "Result/map_").Files(kMapFiles);
             into(UiTextures, "Ui/").Files(kUiFiles);
             into(AttribIcons, "Icon/Attrib/icon_").Files(kAttribFiles);
             into(HqIcons, "Icon/Hq/icon_hq_").Files(kHqIconFiles);
             LoadTankIcons(into(TankIcons, "Icon/Hero/icon_tank_"), *userData);
             break;
-        case 2:
+        case LoadStep::IconsButtonsAndSlots:
             LoadLabIcons(into(LabIcons, "Icon/Labsrch/icon_labrsrch_"));
             into(AchieveIcons, "Icon/Achieve/icon_achieve_").Files(kAchieveFiles);
             into(ShopIcons, "Icon/Shop/icon_shop_").Files(kShopFiles);
             LoadButtons();
             loadStringData();
             break;
-        case 3: LoadUnitNames(); break;
-        case 4: LoadLabNames(); break;
-        case 5: LoadAchieveTexts(); break;
-        case 6: LoadShopTexts(); break;
-        case 7: LoadUiLabels(); break;
-        case 8:
+        case LoadStep::UnitNames: LoadUnitNames(); break;
+        case LoadStep::LabNames: LoadLabNames(); break;
+        case LoadStep::AchieveTexts: LoadAchieveTexts(); break;
+        case LoadStep::ShopTexts: LoadShopTexts(); break;
+        case LoadStep::UiLabels: LoadUiLabels(); break;
+        case LoadStep::DamageAndSmallDigits:
             into(DamageDigits, "Number/NoDamage/no_").Font(1);
             into(DamageDigits, "Number/NoCritical/cri_").Font(1);
             into(Number24Digits, "Number/No24/no24_").Glyphs("0123456789s");
             break;
-        case 9:
+        case LoadStep::LargeDigits:
             into(Number30Digits, "Number/No30/no30_").Font(std::size(kMarks));
             into(Number34Digits, "Number/No34/no34_").Font(1);
             break;
@@ -186,7 +193,7 @@ void PlayTank::ViewLoading() {
     if (loadStep == 0) return;
     layer->Draw(PopupTextures[PopupTexture::KeyArt], at.Bottom(0, -1375));
     for (int cell = 0; cell < kLoadSteps; ++cell) {
-        const Point centre = at.Bottom(47.0F * cell - 211, -580);
+        const Point centre = at.Bottom(kLoadCellSpacing * cell - 211, -580);
         layer->Draw(PopupTextures[PopupTexture::LoadingCellEmpty], centre);
         if (cell < loadStep) layer->Draw(PopupTextures[PopupTexture::LoadingCellFull], centre);
     }
@@ -196,11 +203,7 @@ void PlayTank::ViewLoading() {
 }
 
 void PlayTank::LoadBg() {
-    int& row = userData->gameData.fieldRow;
-    if (row < 0 || row >= userData->fieldCount) {
-        Util::SetDebugCode(row);
-        row = kStartFieldRow;
-    }
+    userData->MendFieldRow();
     Loader{*layer, BgTextures, "Bg/"}.File(userData->CurrentField().fieldType);
     PlayFieldMusic();
 }

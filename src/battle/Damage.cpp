@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kSmokeBelowShare = 0.3;
 constexpr int kShakeMs = kSecondMs;
+constexpr float kCriticalBlastSize = 1.5F;
+constexpr int kFreeLevelSlot = 0;
 
 // The coins that an enemy bursts into.
 constexpr int kNormalCoins = 60;
@@ -40,7 +42,7 @@ void PlayTank::ShowHit(float critical) {
     lastCrit = critical;
     if (critical > 1) {
         userData->lastHitDamage *= critical;
-        StartParticle(ParticleId::HeavyExplosion, EnemyPoint(50), 1.5F);
+        StartParticle(ParticleId::HeavyExplosion, EnemyPoint(50), kCriticalBlastSize);
     }
     SetDamageNumber(userData->lastHitDamage, critical > 1);
 }
@@ -65,7 +67,7 @@ void PlayTank::DestroyEnemy() {
     const bool goldRush = userData->skillData[SkillGoldRush].state == SkillStateInUse;
     const int coins = PayKill() * (goldRush ? kGoldRushCoinFactor : 1);
     if (std::exchange(enemySmoke, false)) particles.stopPaticle(ParticleId::Smoke);
-    if (userData->ChkHeroPassive(PassiveFreeLevel, 0)) GrantFreeLevel();
+    if (userData->ChkHeroPassive(PassiveFreeLevel, kFreeLevelSlot)) GrantFreeLevel();
     particles.loadPaticle(ParticleId::CoinBurst, EnemyPoint(), coins, userData->particleScale);
     StartParticle(ParticleId::EnemyExplosion, EnemyPoint());
 
@@ -94,13 +96,13 @@ int PlayTank::PayKill() {
 
 // One level for the first slot, whatever multiplier its upgrade steps were last made for.
 void PlayTank::GrantFreeLevel() {
-    if (userData->heroData[0].level >= kMaxUnitLevel) return;
+    if (userData->heroData[kFreeLevelSlot].level >= kMaxUnitLevel) return;
     UpgradeMode& mode = userData->gameData.upgradeMode;
     const UpgradeMode chosen = std::exchange(mode, UpgradeModeOne);
-    ChkHeroMenuUpgradeUnit(0);
-    userData->upgradeHeroUnit(0);
+    ChkHeroMenuUpgradeUnit(kFreeLevelSlot);
+    userData->upgradeHeroUnit(kFreeLevelSlot);
     mode = chosen;
-    ChkHeroMenuUpgradeUnit(0);
+    ChkHeroMenuUpgradeUnit(kFreeLevelSlot);
     userData->Save();
 }
 

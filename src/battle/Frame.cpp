@@ -5,6 +5,8 @@ namespace {
 constexpr int kLastFrame = 299'999;
 constexpr int kEnemyDownFrames = 10;
 constexpr int kPopupDimming = 128;
+constexpr engine::Point kShakeReach{5, 4};
+constexpr int kFramesPerShake = 3;
 
 void CountFrame(int& frame) {
     frame = frame < -1 || frame >= kLastFrame ? 0 : frame + 1;
@@ -59,29 +61,33 @@ void PlayTank::ChangeGameStatus(GameStatus status) {
 }
 
 void PlayTank::ShakeScreen() {
-    const float side = statusFrame % 3 == 0 ? -1 : 1;
-    if (userData->shakeMode == ShakeVertical) userData->shakeY = 4 * side;
-    if (userData->shakeMode == ShakeHorizontal) userData->shakeX = 5 * side;
+    const float side = statusFrame % kFramesPerShake == 0 ? -1 : 1;
+    if (userData->shakeMode == ShakeVertical) userData->shakeY = kShakeReach.y * side;
+    if (userData->shakeMode == ShakeHorizontal) userData->shakeX = kShakeReach.x * side;
 }
 
 void PlayTank::RunPendingStep() {
     if (pendingStep == PendingStep::DailyReward) {
         if (!popup.IsOpen() && ClaimDailyReward()) ShowReward(RewardKind::Daily);
         if (gameStatus == GameStatus::Start) ChangeGameStatus(GameStatus::Battle);
-    } else if (popup.IsOpen()) {
-        return;
-    } else if (pendingStep == PendingStep::OfflineReward) {
-        // The step lasts until its toast has left by itself: one that was replaced is shown again, unpaid.
-        if (!offlineGoldPaid) AddGold(offlineGold, GoldKind::Plain);
-        offlineGoldPaid = true;
-        ShowReward(RewardKind::Offline);
-    } else if (pendingStep == PendingStep::PromotionReward) {
-        if (userData->ChkPromotionReward(popup.promotionRewardIndex)) {
-            return InitPopup(PopupId::PromotionReward);
-        }
-        userData->ResetPromotion();
-        pendingStep = PendingStep::DailyReward;
+    } else if (pendingStep == PendingStep::OfflineReward && !popup.IsOpen()) {
+        PayOfflineGold();
+    } else if (pendingStep == PendingStep::PromotionReward && !popup.IsOpen()) {
+        ShowPromotionReward();
     }
+}
+
+// The step lasts until its toast has left by itself: one that was replaced is shown again, unpaid.
+void PlayTank::PayOfflineGold() {
+    if (!offlineGoldPaid) AddGold(offlineGold, GoldKind::Plain);
+    offlineGoldPaid = true;
+    ShowReward(RewardKind::Offline);
+}
+
+void PlayTank::ShowPromotionReward() {
+    if (userData->ChkPromotionReward(popup.promotionRewardIndex)) return InitPopup(PopupId::PromotionReward);
+    userData->ResetPromotion();
+    pendingStep = PendingStep::DailyReward;
 }
 
 void PlayTank::RunStatusStep() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "battle/PlayTank.h"
 #include "data/Saturate.h"
@@ -13,6 +14,11 @@ constexpr float kMachineGunSpacing = 12;
 constexpr int kTapsPerBlast = 5;
 constexpr int kTapCycle = 16;
 constexpr int kBlastDelayMs = 500;
+
+// The blasts fall into a strip on either side of the enemy. In design units from the window's left edge.
+constexpr int kStripLeft = 50;
+constexpr int kStripWidth = 290;
+constexpr int kStripGap = 400;
 
 float& RecoilOf(HqData& unit, int side) {
     return side == 0 ? unit.recoil1 : unit.recoil2;
@@ -34,8 +40,8 @@ void PlayTank::TouchTap(bool automatic, Point point) {
     if (userData->curHP > 0) return ChkHqAtk(automatic);
 
     // Between two enemies the guns charge without firing.
-    for (int index = 0; index < kHqCount && !userData->getHqAuto(); ++index) {
-        HqData& unit = userData->hqData[index];
+    if (userData->getHqAuto()) return;
+    for (HqData& unit : std::span(userData->hqData).first(kHqCount)) {
         if (unit.level != 0) unit.tapCount = SaturatingAdd(unit.tapCount, 1);
     }
 }
@@ -133,9 +139,9 @@ void PlayTank::HqDamage(int index) {
 // To either side of the enemy: the even blasts beyond it, the odd ones nearer by.
 void PlayTank::BurstBarrage(int blast) {
     sound->PlayEffectSound(SoundEffectId::Explosion);
-    const int across = engine::Random(580);
+    const int across = engine::Random(2 * kStripWidth);
     const int along = blast % 2 == 0 ? -50 - engine::Random(150) : 250 + engine::Random(100);
-    barrage.barrageX = at.TopLeft(across < 290 ? across + 50 : across + 450, 0).x;
+    barrage.barrageX = at.TopLeft(kStripLeft + across + (across < kStripWidth ? 0 : kStripGap), 0).x;
     barrage.barrageY = EnemyPoint(along).y;
     StartParticle(Nth(ParticleId::Barrage0, blast), {barrage.barrageX, barrage.barrageY});
 }

@@ -13,12 +13,19 @@ constexpr float kBossClockY = 92;
 constexpr float kDamageRise = 10;
 constexpr float kDamageFadesAfter = 100;
 
+constexpr int kDamageFadeStep = 20;
+
 constexpr NumberStyle kFromLeft{.font = NumberFont::Size34, .align = NumberAlign::Left};
 constexpr NumberStyle kFromRight{.font = NumberFont::Size34, .align = NumberAlign::Right};
 
 // Between 155 and 255 and back, in 50 frames.
 int Breathe(int frame) {
-    return 255 - 4 * std::abs(frame % 50 - 25);
+    return engine::kOpaque - 4 * std::abs(frame % 50 - 25);
+}
+
+// Between 0.9 and 1 and back, in 20 frames.
+float Pulse(int frame) {
+    return static_cast<float>(1 - 0.01 * std::abs(frame % 20 - 10));
 }
 
 }  // namespace
@@ -145,8 +152,7 @@ void PlayTank::ViewMenuButton() {
 }
 
 void PlayTank::drawNewNotice(Point point) {
-    layer->Draw(UiTextures[Ui::NewBadge], point,
-                static_cast<float>(1 - 0.01 * std::abs(statusFrame % 20 - 10)));
+    layer->Draw(UiTextures[Ui::NewBadge], point, Pulse(statusFrame));
 }
 
 void PlayTank::MeasureEnemy(Gauge& gauge) const {
@@ -192,7 +198,7 @@ void PlayTank::ViewDamageNumber() {
                 number.value, {number.posX, number.posY},
                 {.font = critical ? NumberFont::Critical : NumberFont::Damage, .opacity = number.alpha});
             number.posY -= kDamageRise * at.scale;
-            if (number.posY < start.y - kDamageFadesAfter * at.scale) number.alpha -= 20;
+            if (number.posY < start.y - kDamageFadesAfter * at.scale) number.alpha -= kDamageFadeStep;
             if (number.alpha < 1) number = {.posX = start.x, .posY = start.y};
         }
     }

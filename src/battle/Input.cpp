@@ -31,7 +31,11 @@ void PlayTank::RouteTouch(Point point, TouchPhase phase) {
     if (popup.popupId == PopupId::TankBook) return TouchOpenBook(point, phase);
     if (popup.IsOpen()) return TouchPopup(point, phase);
     if (!TouchTopButtons(point, phase) && !TouchTabs(point, phase)) {
-        gamePause.open ? TouchOpenPanel(point, phase) : TouchBattlefield(point, phase);
+        if (gamePause.open) {
+            TouchOpenPanel(point, phase);
+        } else {
+            TouchBattlefield(point, phase);
+        }
     }
     if (phase == TouchPhase::Up) EndDrag();
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "battle/PlayTank.h"
 
@@ -25,8 +26,11 @@ constexpr int kLeavingLife = 190;
 constexpr int kLastLife = 200;
 constexpr float kLiftPerFrame = 5;
 
+constexpr float kFirstRowY = 134;
+constexpr float kRowHeight = 54;
+
 float RowY(const InstantMessage& message) {
-    return 134 + 54.0F * message.order;
+    return kFirstRowY + kRowHeight * message.order;
 }
 
 Ui StripOf(StringId id) {

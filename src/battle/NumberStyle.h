@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
 enum class NumberFont { Size24, Size30, Size34, Damage, Critical };
 
 // The s exists in the smallest font only, the plus in Size30 only.
@@ -14,6 +16,6 @@ struct NumberStyle {
     NumberFont font = NumberFont::Size30;
     NumberDecoration decoration = NumberDecoration::None;
     NumberAlign align = NumberAlign::Centre;
-    int opacity = 255;
+    int opacity = engine::kOpaque;
     float k = 1;
 };

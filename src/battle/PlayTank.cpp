@@ -1,5 +1,13 @@
 #include "battle/PlayTank.h"
 
+namespace {
+
+// In design units.
+constexpr float kPanelHeight = 1014;
+constexpr float kGlideSpeed = 90;
+
+}  // namespace
+
 void PlayTank::Init(HLayer* drawOn, SoundEngine* soundEngine, FadeEffect* fadeEffect) {
     UserData* data = userData;
     *this = PlayTank();
@@ -10,8 +18,8 @@ void PlayTank::Init(HLayer* drawOn, SoundEngine* soundEngine, FadeEffect* fadeEf
     at = layer->layout();
     particles.Init(layer);
     timers.Init(Index(TimerId::Count));
-    panel.panelTop = at.Bottom(0, -1014).y;
-    list.glideSpeed = 90 * at.scale;
+    panel.panelTop = at.Bottom(0, -kPanelHeight).y;
+    list.glideSpeed = kGlideSpeed * at.scale;
 }
 
 void PlayTank::Dispose() {

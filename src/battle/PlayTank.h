@@ -29,6 +29,7 @@
 class PlayTank {
 public:
     using Point = engine::Point;
+    using NewNotice = Table<bool, kTabCount>;  // The tabs' badges.
 
     // Which panel exists. It does from the tap on its tab to the end of its slide out.
     struct GamePause {
@@ -76,6 +77,8 @@ public:
     void ChangeGameStatus(GameStatus status);
     void ShakeScreen();
     void RunPendingStep();
+    void PayOfflineGold();
+    void ShowPromotionReward();
     void RunStatusStep();
 
     // Touches and the back key (Input.cpp).
@@ -106,6 +109,7 @@ public:
     // Loading (Content.cpp, Buttons.cpp, Texts.cpp).
     void LoadingPlayData();
     void Load_Content(int step);
+    void StartBattle();
     void ViewLoading();
     void LoadBg();
     void DisposeBg();
@@ -504,7 +508,8 @@ public:
     ScreenId nextScreen = ScreenId::Battle;
     bool quitting = false;
     bool loading = true;
-    int loadStep = 0;
+    int loadStep = 0;                                      // The LoadStep that comes next.
+    int aux0 = 0, aux1 = 0, aux2 = 0, aux3 = 0, aux4 = 0;  // Reserved.
 
     TextureList BgTextures;
     TextureList UiTextures;
@@ -553,11 +558,11 @@ public:
     bool promotionNotice = false;
     bool signInAsked = false;
     bool interstitialLoaded = false;
-    Table<bool, kTabCount> newNotice{};
+    NewNotice newNotice{};
 
     GainCounter gain;
     Table<Gauge, GaugeId::Count> gauges{};
-    Table<DamageNumber, 10> damageNumbers{};
+    Table<DamageNumber, DamageNumber::kSlots> damageNumbers{};
     Table<InstantMessage, MessageSlot::Count> messages{};
     float messageScroll = 0;  // Lifts the stack, in design units, while its top line leaves.
     int oldestMessage = 0;

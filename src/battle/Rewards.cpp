@@ -13,6 +13,7 @@ constexpr int kFramesPerCountUpStep = 3;
 constexpr std::uint32_t kLongestPaidAbsenceMinutes = 7 * 24 * 60;
 constexpr double kOfflineMinutesPerKill = 10;
 constexpr int kVideoRewardFactor = 2;
+constexpr int kGoldRushKillFactor = 2;
 
 }  // namespace
 
@@ -30,7 +31,8 @@ void PlayTank::AddGold(double amount, GoldKind kind) {
 double PlayTank::MultiplyGold(double amount, GoldKind kind) {
     const bool goldRush = userData->skillData[SkillGoldRush].state == SkillStateInUse;
     if (kind == GoldKind::Kill) {
-        return amount * (goldRush ? 2 : 1) * LabFactor(LabKillGold) * LabFactor(LabSoilGold);
+        return amount * (goldRush ? kGoldRushKillFactor : 1) * LabFactor(LabKillGold) *
+               LabFactor(LabSoilGold);
     }
     if (kind == GoldKind::Tap && goldRush) {
         return std::max(amount * userData->getSkillEffect(SkillGoldRush), 1.0);

@@ -10,11 +10,17 @@ constexpr SoundEffectId kSkillSounds[] = {SoundEffectId::Skill0, Nth(SoundEffect
                                           SoundEffectId::AirStrikePlane};
 constexpr float kAuraY[] = {50, 200};
 
+constexpr float kAuraSize = 1.3F;
+constexpr float kCrossFireSize = 2;
+
 // What a skill that was ready keeps of its cooldown through a free use: next to nothing.
 constexpr float kTokenCooldownMs = 10;
 constexpr int kAfterAirStrikeMs = 30 * kSecondMs;
 constexpr int kAfterAirStrikeSlot = 6;
 constexpr float kBomberSpeed = 90;
+
+constexpr int kPropellerPictures = 3;
+constexpr int kFramesPerPropellerPicture = 3;
 
 struct Propeller {
     float x;
@@ -67,7 +73,7 @@ void PlayTank::StartSkill(int skill) {
         strike = {.bomberY = BomberStartY()};
     } else {
         StartTimer(SkillUseTimer(skill), userData->getSkillUseInterval(skill));
-        StartParticle(Nth(ParticleId::SkillAura0, skill), HqPoint(kAuraY[skill]), 1.3F);
+        StartParticle(Nth(ParticleId::SkillAura0, skill), HqPoint(kAuraY[skill]), kAuraSize);
         StartParticle(Nth(ParticleId::SkillButton0, skill), MainButtons[Nth(MainButton::Skill0, skill)].pos);
     }
     userData->skillData[skill].state = SkillStateInUse;
@@ -107,7 +113,7 @@ void PlayTank::ViewAirStrike() {
     const Point bomber{at.screenW / 2, strike.bomberY};
     layer->Draw(UiTextures[Ui::Bomber], bomber);
     for (const auto& [x, y, phase] : kPropellers) {
-        const int picture = (strike.strikeFrame + phase) % 9 / 3;
+        const int picture = (strike.strikeFrame + phase) / kFramesPerPropellerPicture % kPropellerPictures;
         layer->Draw(UiTextures[Nth(Ui::Propeller0, picture)], bomber + at.Offset(x, y));
     }
     if (strike.bomberY < at.Top(0, -512).y) LandAirStrike();
@@ -118,11 +124,11 @@ void PlayTank::LandAirStrike() {
     strike = {.bomberY = at.Bottom(0, 768).y};
     CoolSkill(SkillAirStrike);
     if (userData->ChkLabPassive(LabAfterAirStrikeAttack)) {
-        StartTimer(TimerId::Lab49Boost, kAfterAirStrikeMs);
+        StartTimer(TimerId::AfterAirStrikeLab, kAfterAirStrikeMs);
         userData->lab49Active = true;
     }
     if (userData->ChkHeroPassive(PassiveAfterAirStrike, kAfterAirStrikeSlot)) {
-        StartTimer(TimerId::Passive17020, kAfterAirStrikeMs);
+        StartTimer(TimerId::AfterAirStrikeTank, kAfterAirStrikeMs);
         userData->passiveFlag17020 = true;
     }
     sound->PlayEffectSound(SoundEffectId::AirStrikeBlast);
@@ -136,7 +142,7 @@ void PlayTank::LandAirStrike() {
 
 void PlayTank::RunCrossFire(int ms) {
     StartTimer(kCrossFire.timer, ms);
-    StartParticle(ParticleId::CrossFire, HqPoint(100), 2);
+    StartParticle(ParticleId::CrossFire, HqPoint(100), kCrossFireSize);
     SetInstanceMessage(kCrossFire.message);
 }
 

@@ -15,8 +15,19 @@ constexpr float kBoxButtonY = -145;
 constexpr float kBoxSlowsAtY = -250;
 constexpr float kBoxGroundY = -245;
 constexpr float kBoxOpensAtY = -235;
-constexpr float kFighterSpeed = 30;
+constexpr float kFighterOffScreen = 400;
 constexpr engine::Point kFormation[] = {{0, 0}, {350, 350}, {-175, 350}};
+
+// In design units for each frame.
+constexpr float kLadenAirshipSpeed = 3;
+constexpr float kEmptyAirshipSpeed = 6;
+constexpr float kBoxFallSpeed = 10;
+constexpr float kBoxSettleSpeed = 0.5F;
+constexpr float kFighterSpeed = 30;
+
+// Where a fly-by enters, in window pixels below the centre.
+constexpr float kFlybyHighestY = 260;
+constexpr int kFlybyRangeY = 150;
 
 constexpr int kPassesPerFlight = 2;
 // Up to here the count of boxes names their kind, so that a new player meets them one by one.
@@ -77,7 +88,7 @@ void PlayTank::LaunchAirship() {
 void PlayTank::ViewAirship() {
     const float sign = Sign(supply.airshipDir);
     const Heading back = sign > 0 ? Heading::Leftward : Heading::Rightward;
-    supply.airshipX += sign * (supply.BoxHangs() ? 3 : 6) * at.scale;
+    supply.airshipX += sign * (supply.BoxHangs() ? kLadenAirshipSpeed : kEmptyAirshipSpeed) * at.scale;
     if (sign * (supply.airshipX - EntryX(at, back, kAirshipOffScreen)) > 0) {
         supply.airshipDir = back;
         if (++supply.passCount >= kPassesPerFlight) StartGiftBox();
@@ -107,7 +118,7 @@ void PlayTank::DropBox() {
 }
 
 void PlayTank::ViewFallingBox() {
-    supply.boxY += (supply.boxY < at.Centre(0, kBoxSlowsAtY).y ? 10 : 0.5F) * at.scale;
+    supply.boxY += (supply.boxY < at.Centre(0, kBoxSlowsAtY).y ? kBoxFallSpeed : kBoxSettleSpeed) * at.scale;
     const float ground = at.Centre(0, kBoxGroundY).y;
     const Ui picture = supply.boxY < ground ? Ui::SupplyBox : Ui::SupplyBoxLanded;
     layer->Draw(UiTextures[picture], {supply.boxX, std::min(supply.boxY, ground)});
@@ -115,13 +126,14 @@ void PlayTank::ViewFallingBox() {
     const bool offer = NeedsVideo(supply.giftKind);
     if (supply.boxY <= at.Centre(0, kBoxOpensAtY).y || (offer && MustFinish(popup.popupId))) return;
     supply.boxFalling = false;
-    offer ? InitPopup(PopupId::Supply) : GetGiftBoxReward();
+    if (offer) return InitPopup(PopupId::Supply);
+    GetGiftBoxReward();
 }
 
 void PlayTank::SetGiftBoxReward() {
     constexpr int kKinds = Index(GiftKind::Count);
     GiftKind& kind = supply.giftKind;
-    if (int& count = userData->gameData.supplyBoxCount; count >= 0 && count < kFirstRandomBox) {
+    if (int& count = userData->gameData.supplyBoxCount; count < kFirstRandomBox) {
         kind = GiftKind{count++ % kKinds};
     } else {
         const bool videos = AdVideoManager::getAdVideoStatus() == AdVideoStatus::Ready &&
@@ -179,8 +191,8 @@ void PlayTank::LaunchFlyby() {
     flyby.flybyPlanes =
         userData->gameData.bossState == BossStateFight ? kFullFormation : 1 + engine::Random(kFullFormation);
     flyby.flybyDir = RandomHeading();
-    flyby.flybyX = EntryX(at, flyby.flybyDir, 400);
-    flyby.flybyY = at.screenH / 2 + 260 + engine::Random(150);
+    flyby.flybyX = EntryX(at, flyby.flybyDir, kFighterOffScreen);
+    flyby.flybyY = at.screenH / 2 + kFlybyHighestY + engine::Random(kFlybyRangeY);
     ArmFlyby();
 }
 

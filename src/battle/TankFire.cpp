@@ -5,8 +5,17 @@
 
 namespace {
 
-constexpr int kFirstRearSlot = 4;
-constexpr int kFirstHeavySlot = 6;
+// What sets one slot's gun apart from the next.
+struct TankGun {
+    float recoil;
+    int shellFlightMs;
+    float hitKick;
+};
+
+constexpr TankGun kTankGuns[kSlotCount] = {
+    {5, 80, -10},   {7, 80, -10},   {9, 80, -10},   {11, 80, -10},
+    {13, 150, -10}, {15, 150, -10}, {17, 150, -15}, {19, 150, -15},
+};
 
 constexpr int kOpeningFireMs = 2 * kSecondMs;
 constexpr int kGoldPerHitDelayMs = 5 * kSecondMs;
@@ -24,10 +33,10 @@ void PlayTank::StartHeroAttack() {
         StartTimer(Nth(TimerId::TankFire0, slot), userData->getHeroInterval(slot));
         const int passive = userData->TankOf(slot).id;
         if (passive == PassiveOpeningFire) {
-            StartTimer(TimerId::Passive11010, kOpeningFireMs);
+            StartTimer(TimerId::OpeningFire, kOpeningFireMs);
             userData->passiveFlag11010 = true;
         } else if (passive == PassiveGoldPerHit) {
-            StartTimer(TimerId::Passive11020, kGoldPerHitDelayMs);
+            StartTimer(TimerId::GoldPerHitDelay, kGoldPerHitDelayMs);
             userData->passiveFlag11020 = false;
         }
     }
@@ -38,7 +47,7 @@ void PlayTank::FireTank(int slot) {
         HeroData& tank = userData->heroData[slot];
         const HeroReadData& model = userData->TankOf(slot);
         sound->PlayEffectSound(Nth(SoundEffectId::TankFire0, slot));
-        tank.recoil = 2.0F * slot + 5;
+        tank.recoil = kTankGuns[slot].recoil;
         StartParticle(Nth(ParticleId::TankMuzzle0, slot),
                       at.Centre(tank.slotX + model.drawX, tank.slotY + model.drawY));
         ++tank.shotCount;
@@ -47,12 +56,12 @@ void PlayTank::FireTank(int slot) {
         }
     }
     const TimerId shell = Nth(TimerId::TankShell0, slot);
-    if (!timers[shell].running) StartTimer(shell, slot < kFirstRearSlot ? 80 : 150);
+    if (!timers[shell].running) StartTimer(shell, kTankGuns[slot].shellFlightMs);
 }
 
 void PlayTank::LandTankShell(int slot) {
     if (!(userData->curHP > 0)) return;
-    KickEnemy(slot < kFirstHeavySlot ? -10 : -15);
+    KickEnemy(kTankGuns[slot].hitKick);
     userData->lastHitDamage = userData->getHeroAtk(slot);
     ShowHit(userData->getHeroCrt(slot));
     if (lastCrit > 1) TriggerCriticalPassives(slot);
@@ -60,7 +69,7 @@ void PlayTank::LandTankShell(int slot) {
         AddGold(userData->lastHitDamage * userData->TankOf(slot).effectnum1, GoldKind::Plain);
     }
     if (userData->passive13030State == FrenzyBegun) {
-        StartTimer(TimerId::Passive13030, kFrenzyMs);
+        StartTimer(TimerId::Frenzy, kFrenzyMs);
         userData->passive13030State = FrenzyRunning;
     }
     if (ChkDamage(userData->lastHitDamage)) return ChangeGameStatus(GameStatus::EnemyDown);
@@ -75,16 +84,16 @@ void PlayTank::TriggerCriticalPassives(int slot) {
     const int passive = userData->TankOf(slot).id;
     if (passive == PassiveAfterCritical && !userData->passiveFlag17030) {
         userData->passiveFlag17030 = true;
-        StartTimer(TimerId::Passive17030, kAfterCriticalMs);
+        StartTimer(TimerId::AfterCritical, kAfterCriticalMs);
     } else if (passive == PassiveChainCritical && userData->forcedCritState == ForcedCritOff) {
         userData->forcedCritState = ForcedCritArmed;
-        StartTimer(TimerId::Passive15020, kChainCriticalRestMs);
+        StartTimer(TimerId::ChainCriticalRest, kChainCriticalRestMs);
     }
 }
 
 void PlayTank::ReloadTank(int slot) {
     const bool jams = userData->TankOf(slot).id == PassiveFrenzy &&
-                      userData->passive13030State == FrenzyOff && engine::Random(100) < kJamPercent;
+                      userData->passive13030State == FrenzyOff && engine::RollPercent(kJamPercent);
     if (jams) userData->passive13030State = FrenzyJammed;
     StartTimer(Nth(TimerId::TankFire0, slot), userData->getHeroInterval(slot) + (jams ? kJamMs : 0));
 }

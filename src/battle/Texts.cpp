@@ -74,7 +74,8 @@ engine::Bytes PlayTank::getImageTextData(std::string_view text, const TextImageS
 
 TextImage PlayTank::RenderText(std::string_view text, const TextImageStyle& style) {
     TextureList rendered;
-    layer->ConvertTexture(rendered, getImageTextData(text, style));
+    const engine::Bytes image = getImageTextData(text, style);
+    layer->ConvertTexture(rendered, image, Util::GetImageTextLength());
     return {rendered[0], Util::GetImageTextWidth(), Util::GetImageTextHeight()};
 }
 

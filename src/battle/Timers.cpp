@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kPassive17030RestMs = 30 * kSecondMs;
+constexpr int kAfterCriticalRestMs = 30 * kSecondMs;
 
 // The timers that come one for each gun.
 struct TimerFamily {
@@ -83,16 +83,16 @@ void PlayTank::OnTimerEnd(TimerId id) {
             break;
         case TimerId::DailyReward: userData->gameData.rewardTaken = false; break;
         case TimerId::TapRate: CountTapRate(); break;
-        case TimerId::Lab49Boost: userData->lab49Active = false; break;
-        case TimerId::Passive11010: userData->passiveFlag11010 = false; break;
-        case TimerId::Passive11020: userData->passiveFlag11020 = true; break;
-        case TimerId::Passive17030:
+        case TimerId::AfterAirStrikeLab: userData->lab49Active = false; break;
+        case TimerId::OpeningFire: userData->passiveFlag11010 = false; break;
+        case TimerId::GoldPerHitDelay: userData->passiveFlag11020 = true; break;
+        case TimerId::AfterCritical:
             userData->passiveFlag17030 = false;
-            StartTimer(TimerId::Passive17030Rest, kPassive17030RestMs);
+            StartTimer(TimerId::AfterCriticalRest, kAfterCriticalRestMs);
             break;
-        case TimerId::Passive13030: userData->passive13030State = FrenzyOff; break;
-        case TimerId::Passive15020: userData->forcedCritState = ForcedCritOff; break;
-        case TimerId::Passive17020: userData->passiveFlag17020 = false; break;
+        case TimerId::Frenzy: userData->passive13030State = FrenzyOff; break;
+        case TimerId::ChainCriticalRest: userData->forcedCritState = ForcedCritOff; break;
+        case TimerId::AfterAirStrikeTank: userData->passiveFlag17020 = false; break;
         default: break;
     }
 }

@@ -9,13 +9,22 @@ namespace {
 
 constexpr float kHqBodyY = 336;
 
+// What wears off in a frame, in design units.
+constexpr float kRecoilRecovery = 1;
+constexpr float kKickRecovery = 2;
+constexpr float kDropRecovery = 5;
+
 void RecoverRecoil(float& recoil) {
-    recoil = std::max(recoil - 1, 0.0F);
+    recoil = std::max(recoil - kRecoilRecovery, 0.0F);
 }
 
-// A destroyed enemy glares for three frames, then dims.
+// A destroyed enemy glares for a moment, then dims.
 float FlashOpacity(int frame) {
-    return frame < 3 ? 255.0F : static_cast<float>(std::max(315 - 30 * frame, 64));
+    constexpr int kLastGlareFrame = 2;
+    constexpr int kDimStep = 30;
+    constexpr int kDimmest = 64;
+    const int opacity = engine::kOpaque - kDimStep * (frame - kLastGlareFrame);
+    return static_cast<float>(std::clamp(opacity, kDimmest, engine::kOpaque));
 }
 
 }  // namespace
@@ -145,6 +154,6 @@ void Monster::DrawEnemy(int slot, GameStatus status, int statusFrame) {
     } else {
         layer->Draw(textures[slot], Shaken(enemy.posX, enemy.posY + enemy.entryDrop + enemy.hitKick));
     }
-    enemy.hitKick = std::min(enemy.hitKick + 2, 0.0F);
-    enemy.entryDrop = std::min(enemy.entryDrop + 5, 0.0F);
+    enemy.hitKick = std::min(enemy.hitKick + kKickRecovery, 0.0F);
+    enemy.entryDrop = std::min(enemy.entryDrop + kDropRecovery, 0.0F);
 }

@@ -78,5 +78,5 @@ public:
 private:
     void DrawEnemy(int slot, GameStatus status, int statusFrame);
 
-    float flashOpacity = 255;
+    float flashOpacity = engine::kOpaque;
 };

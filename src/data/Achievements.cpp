@@ -3,12 +3,7 @@
 
 namespace {
 
-struct TierIds {
-    int first;
-    int last;
-};
-
-constexpr std::array<TierIds, kAchieveKindCount> kTierIds = {{
+constexpr std::array<IdRange, kAchieveKindCount> kTierIds = {{
     {60001, 60100},  // AchieveStageClear
     {60101, 60199},  // AchieveHqAttack
     {60201, 60299},  // AchieveGetBox
@@ -48,8 +43,7 @@ bool UserData::readAchieveLevelData(int kind) {
     if (!IsKind(kind)) return false;
     int tier = 0;
     for (int row = 0; row < achieveCount; ++row) {
-        const int id = achieveReadData[row].id;
-        if (id < kTierIds[kind].first || id > kTierIds[kind].last) continue;
+        if (!kTierIds[kind].Holds(achieveReadData[row].id)) continue;
         achieveData[kind].row = row;
         if (tier++ == achieveData[kind].level) return false;
     }

@@ -63,7 +63,7 @@ enum NationId : int {
     NationLibya,
     NationPhilippines,
     NationPoland,
-    NationTaiwan,
+    NationTaipei,
     NationUsa,
 };
 

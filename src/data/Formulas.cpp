@@ -6,6 +6,7 @@
 #include "data/Saturate.h"
 #include "data/UserData.h"
 #include "engine/Random.h"
+#include "framework/Tick.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ constexpr float kCriticalFactor = 5.5F;
 
 constexpr int kMedalsToDouble = 10;
 constexpr int kTapsForTopRate = 20;
-constexpr float kAutoTapMs = 200;
-constexpr float kMsPerSecond = 1000;
 
 constexpr double kSovietHunterShare = 0.05;
 constexpr int kAimedFireStepMs = 100;
@@ -230,7 +229,7 @@ int UserData::getSkillLockInterval(int skill) {
     if (ChkHeroPassive(PassiveSkillCooldown, kSkillCooldownSlot) && skill != SkillGoldRush) {
         const HeroReadData& tank = TankOf(kSkillCooldownSlot);
         const float seconds = skill == SkillAttackBoost ? tank.effectnum1 : tank.effectnum2;
-        cooldown = Truncate(static_cast<float>(cooldown) - seconds * kMsPerSecond);
+        cooldown = Truncate(static_cast<float>(cooldown) - seconds * kSecondMs);
     }
     return WithLabs(*this, kSkillCooldownLabs, skill, cooldown);
 }
@@ -260,7 +259,7 @@ double UserData::GetDPS() {
     double damage = 0;
     for (int slot = 0; slot < slotCount; ++slot) {
         const int interval = heroData[slot].level > 0 ? getHeroInterval(slot) : 0;
-        if (interval > 0) damage += getHeroAtk(slot) * kMsPerSecond / interval;
+        if (interval > 0) damage += getHeroAtk(slot) * kSecondMs / interval;
     }
     return damage + lastSecondTaps * GetDPT();
 }

@@ -7,10 +7,7 @@ constexpr int kFreeLevelPercent = 2;
 constexpr int kLuckyShotPercent = 7;
 constexpr int kFrenzyPercent = 10;
 constexpr int kFrenzyTaps = 10;
-
-bool Roll(int percent) {
-    return engine::Random(100) < percent;
-}
+constexpr double kFreshEnemyShare = 0.5;
 
 bool EnemyIs(const UserData& data, NationId nation) {
     const int slot = data.gameData.enemySlot;
@@ -26,10 +23,10 @@ bool UserData::ChkHeroPassive(int id, int slot) {
         case PassiveOpeningFire: return passiveFlag11010;
         case PassiveGoldPerHit: return passiveFlag11020;
         case PassiveAfterCritical: return passiveFlag17030;
-        case PassiveFreeLevel: return Roll(kFreeLevelPercent);
-        case PassiveLuckyShot: return Roll(kLuckyShotPercent);
+        case PassiveFreeLevel: return engine::RollPercent(kFreeLevelPercent);
+        case PassiveLuckyShot: return engine::RollPercent(kLuckyShotPercent);
         case PassiveFrenzy: return RollFrenzy();
-        case PassiveFreshEnemy: return curHP > 0.5 * FullHP();
+        case PassiveFreshEnemy: return curHP > kFreshEnemyShare * FullHP();
         case PassiveSovietHunter: return EnemyIs(*this, NationUssr);
         case PassiveGermanHunter: return EnemyIs(*this, NationGermany);
         case PassiveIdleAttack: return manualTaps == 0;
@@ -54,7 +51,8 @@ bool UserData::ChkHeroPassive(int id, int slot) {
 bool UserData::RollFrenzy() {
     if (passive13030State == FrenzyJammed) passive13030State = FrenzyOff;
     if (manualTaps < kFrenzyTaps) return false;
-    if (passive13030State == FrenzyOff && Roll(kFrenzyPercent)) passive13030State = FrenzyBegun;
+    if (passive13030State == FrenzyOff && engine::RollPercent(kFrenzyPercent))
+        passive13030State = FrenzyBegun;
     return passive13030State != FrenzyOff;
 }
 

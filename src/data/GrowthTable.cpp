@@ -12,19 +12,19 @@ std::string_view CutTag(std::string_view& text) {
 
 GrowthRow ParseRow(std::string_view tag, const GrowthKeys& keys) {
     GrowthRow row;
-    const On value{keys.value, [&](auto text) {
+    const On value{keys.atkKey, [&](auto text) {
                        row.value = keys.readValue(text);
                        row.hasValue = true;
                    }};
-    const On crit{keys.crit, [&](auto text) {
+    const On crit{keys.crtKey, [&](auto text) {
                       row.crit = ToInt(text);
                       row.hasCrit = true;
                   }};
-    const On price{keys.price, [&](auto text) { row.price = ToDouble(text); }};
+    const On price{keys.priceKey, [&](auto text) { row.price = ToDouble(text); }};
 
     QuoteScanner scanner(tag);
     while (scanner.Next()) {
-        if (scanner.Take(value) || (!keys.crit.empty() && scanner.Take(crit))) continue;
+        if (scanner.Take(value) || (!keys.crtKey.empty() && scanner.Take(crit))) continue;
         if (scanner.Take(price)) break;
     }
     return row;

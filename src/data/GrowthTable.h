@@ -19,11 +19,11 @@ struct GrowthRow {
 // Indexed by level, so row 0 is empty. It ends with the last row that the file gave.
 using GrowthTable = std::vector<GrowthRow>;
 
-// The attribute names of one unit's values. Skills have no critical key.
+// The attribute names of one unit's values. A skill has its effect in place of an attack, and no critical.
 struct GrowthKeys {
-    std::string value;
-    std::string crit;
-    std::string price;
+    std::string atkKey;
+    std::string crtKey;
+    std::string priceKey;
     double (*readValue)(std::string_view text) = ToDouble;
 };
 

@@ -40,6 +40,9 @@ inline constexpr int kLastNormalWave = 9;
 inline constexpr int kBossWave = 10;
 inline constexpr int kStartFieldRow = 7;
 
+// The HQ-auto item taps this often.
+inline constexpr int kAutoTapMs = 200;
+
 // An enemy's id is kFirstEnemyId + kEnemyIdsPerChapter x chapter + its number in the chapter.
 inline constexpr int kFirstEnemyId = 20100;
 inline constexpr int kEnemyIdsPerChapter = 100;

@@ -11,17 +11,12 @@ constexpr int kFirstPromotionPoints = 100;
 // The medals and the research points are shown before the labs.
 constexpr int kFirstLabToast = 2;
 
-struct IdRange {
-    int first;
-    int last;
-};
-
 // Research entries that no promotion grants.
 constexpr std::array<IdRange, 4> kUngrantedEntries = {
     {{51126, 52000}, {52086, 52100}, {52126, 53000}, {53126, 53150}}};
 
 bool IsCandidate(const LabReadData& next, const LabData& lab) {
-    const auto holdsEntry = [&](IdRange range) { return next.id >= range.first && next.id <= range.last; };
+    const auto holdsEntry = [&](IdRange range) { return range.Holds(next.id); };
     return next.id > 0 && std::ranges::none_of(kUngrantedEntries, holdsEntry) &&
            (lab.level == 0 || lab.level < lab.levels);
 }

@@ -11,6 +11,14 @@
 #include "framework/SoundId.h"
 #include "framework/StringId.h"
 
+// Some ids of a table, both ends included.
+struct IdRange {
+    constexpr bool Holds(int id) const { return id >= first && id <= last; }
+
+    int first;
+    int last;
+};
+
 // The next five purchases of an HQ unit or a tank. A step beyond the top level is all zeros.
 struct UpgradePreview {
     std::array<int, kPreviewSteps> previewLevel{};

@@ -6,7 +6,6 @@
 #include "engine/Report.h"
 #include "framework/FileSystem.h"
 #include "host/Gamecenter.h"
-#include "host/Util.h"
 
 namespace {
 
@@ -68,18 +67,12 @@ void MendInterruptedStage(GameData& game) {
     if (game.wave == kBossWave && game.bossState == BossStateWaves) game.wave = 1;
 }
 
-void MendFieldRow(GameData& game) {
-    if (game.fieldRow >= 0 && game.fieldRow < kFieldCount) return;
-    Util::SetDebugCode(game.fieldRow);
-    game.fieldRow = kStartFieldRow;
-}
-
 bool TakeImage(UserData& data, engine::ByteView image) {
     std::optional<Progress> progress = DecodeProgress(image, data.heroCount);
     if (!progress) return false;
     MendInterruptedStage(progress->game);
-    MendFieldRow(progress->game);
     LinkFields(data, *progress, [](auto& field, const auto& stored) { field = stored; });
+    data.MendFieldRow();
     // Otherwise gold earned before the next Init_2 would be added to the old balance, and saved.
     data.gold = data.getLoadGold();
     return true;

@@ -3,6 +3,7 @@
 #include "data/Saturate.h"
 #include "data/UserData.h"
 #include "engine/Random.h"
+#include "host/Util.h"
 
 namespace {
 
@@ -124,6 +125,12 @@ const std::string& UserData::getEnemyFileName(int id) const {
 
 void UserData::InitReadFieldData() {
     fieldReadData.fill({});
+}
+
+void UserData::MendFieldRow() {
+    if (gameData.fieldRow >= 0 && gameData.fieldRow < fieldCount) return;
+    Util::SetDebugCode(gameData.fieldRow);
+    gameData.fieldRow = kStartFieldRow;
 }
 
 void UserData::InitTankBook() {

@@ -175,6 +175,8 @@ public:
     void InitReadFieldData();
     void InitTankBook();
     int GetStartIndex(int nation) const;
+    // A battlefield outside the table is reported to the host, and becomes that of a new game.
+    void MendFieldRow();
     const FieldReadData& CurrentField() const { return fieldReadData[gameData.fieldRow]; }
     // The full hit points of the enemy on the field.
     double FullHP() const { return gameData.bossState == BossStateFight ? bossHP : enemyHP; }

@@ -36,11 +36,13 @@ struct Rect {
     }
 };
 
+inline constexpr int kOpaque = 255;
+
 struct Color {
     std::uint8_t red = 255;
     std::uint8_t green = 255;
     std::uint8_t blue = 255;
-    std::uint8_t alpha = 255;
+    std::uint8_t alpha = kOpaque;
 
     friend constexpr bool operator==(Color, Color) = default;
 };

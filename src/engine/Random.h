@@ -24,4 +24,9 @@ void SeedRandom(std::int64_t seconds);
 // The game's next roll, from 0 to n - 1. For n of 0 or less it is 0, and nothing is rolled.
 int Random(int n);
 
+// One roll, which comes true so many times in a hundred.
+inline bool RollPercent(int percent) {
+    return Random(100) < percent;
+}
+
 }  // namespace engine

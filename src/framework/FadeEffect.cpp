@@ -9,7 +9,6 @@ namespace {
 constexpr std::array kOverlayPaths{"Texture/Fade/Black.qvi", "Texture/Fade/Blue.qvi",
                                    "Texture/Fade/White.qvi", "Texture/Fade/Yellow.qvi"};
 
-constexpr int kOpaque = 255;
 constexpr int kFadeStep = 30;
 constexpr int kFadeZOrder = 5;
 constexpr float kOverhang = 50;  // Pixels beyond each edge of the window.
@@ -29,7 +28,7 @@ void FadeEffect::Dispose() {
 }
 
 void FadeEffect::Fade_Set() {
-    fadeAlpha = kOpaque;
+    fadeAlpha = engine::kOpaque;
     fadeActive = true;
 }
 
@@ -44,8 +43,8 @@ void FadeEffect::Fade_Out() {
 void FadeEffect::Fade_In() {
     if (!fadeActive) {
         Fade_Screen(fadeAlpha, kFadeZOrder);
-        fadeAlpha = std::min(fadeAlpha + kFadeStep, kOpaque);
-        fadeActive = fadeAlpha == kOpaque;
+        fadeAlpha = std::min(fadeAlpha + kFadeStep, engine::kOpaque);
+        fadeActive = fadeAlpha == engine::kOpaque;
     }
 }
 

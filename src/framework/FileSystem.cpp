@@ -9,7 +9,6 @@
 
 namespace {
 
-// A packed texture is one enciphered block that holds the payload's length, and then the payload.
 constexpr std::size_t kBlockSize = SEED_Engine::kBlockSize;
 constexpr int kPayloadLengthAt = 5;
 
@@ -47,7 +46,7 @@ engine::Bytes FileSystem::getImageData(std::string_view path) {
     return image;
 }
 
-engine::Bytes FileSystem::PackImage(engine::ByteView image) {
+PackedTexture FileSystem::PackImage(engine::ByteView image) {
     engine::Bytes payload;
     const int length = SeedCryptography::Encrypt(payload, image);
     // One byte short of a block, which the padding fills up.
@@ -55,7 +54,7 @@ engine::Bytes FileSystem::PackImage(engine::ByteView image) {
     int position = kPayloadLengthAt;
     SetInt(length, header, position);
 
-    engine::Bytes file;
+    PackedTexture file;
     SeedCryptography::Encrypt(file, header);
     file.insert(file.end(), payload.begin(), payload.end());
     return file;

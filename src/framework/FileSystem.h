@@ -8,14 +8,16 @@
 
 #include "engine/Bytes.h"
 
+// A picture as the package holds it: one enciphered block with the payload's length, then the payload.
+using PackedTexture = engine::Bytes;
+
 class FileSystem {
 public:
     // The package. A file that is missing reads as empty.
     static std::string LoadFile(std::string_view path);
     // The image file inside a packed texture; no bytes when that is missing or damaged.
     static engine::Bytes getImageData(std::string_view path);
-    // The packed texture that holds an image file.
-    static engine::Bytes PackImage(engine::ByteView image);
+    static PackedTexture PackImage(engine::ByteView image);
     static std::string_view getXMLStr(std::span<const std::string> strings, int index);
     static int getXMLStrLneth(std::span<const std::string> strings, int index);
 

@@ -64,7 +64,7 @@ void HLayer::Init(engine::ColorLayer* root, LanguageCode language) {
 
 void HLayer::initFlicker() {
     flickerCount = 0;
-    flickerAlpha = 255;
+    flickerAlpha = engine::kOpaque;
 }
 
 void HLayer::Dispose() {
@@ -123,11 +123,11 @@ engine::Blend HLayer::Blend_State(int state) {
 }
 
 void HLayer::Draw(const TexturePtr& texture, Point at, float k, Rect rect, bool flip, int zOrder) {
-    Alpha_Effect(texture, at, 0, 255, k, flip, false, rect, zOrder);
+    Alpha_Effect(texture, at, 0, engine::kOpaque, k, flip, false, rect, zOrder);
 }
 
 void HLayer::DrawBg(const TexturePtr& texture, Point at, float k, Rect rect, bool flip) {
-    Real_Size(texture, at, backgroundScale * k, 255, flip, rect);
+    Real_Size(texture, at, backgroundScale * k, engine::kOpaque, flip, rect);
 }
 
 void HLayer::DrawSetColorImage(const TexturePtr& texture, Point at, engine::Color colour, float k,

@@ -86,5 +86,5 @@ public:
 private:
     StringTable stringArray;
     int flickerCount = 0;
-    int flickerAlpha = 255;
+    int flickerAlpha = engine::kOpaque;
 };

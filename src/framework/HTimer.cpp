@@ -30,7 +30,7 @@ void HTimer::Stop() {
 bool HTimer::Run() {
     if (!running) return false;
     const std::uint32_t now = GetTickCount();
-    elapsed = static_cast<float>(now - startTick) / 1000;
+    elapsed = static_cast<float>(now - startTick) / kSecondMs;
     if (elapsed >= 1) {
         hundredths = 0;
         remaining -= std::trunc(elapsed);
@@ -54,5 +54,5 @@ std::uint32_t HTimer::GetTickCount() {
 }
 
 std::uint32_t HTimer::GetLeaveSec(std::uint32_t stamp) {
-    return (GetTickCount() - stamp) / 1000;
+    return (GetTickCount() - stamp) / kSecondMs;
 }

@@ -11,11 +11,10 @@ constexpr float kShortestStep = 100;
 
 void SplitForDisplay(MultiTimer::TimerData& timer) {
     constexpr float kLongestShown = 1e12F;
-    const auto seconds =
-        static_cast<int>(static_cast<std::int64_t>(std::min(kLongestShown, timer.remaining)) / 1000);
-    timer.hours = seconds / 3600;
-    timer.minutes = seconds / 60 % 60;
-    timer.seconds = seconds % 60;
+    const auto ms = static_cast<std::int64_t>(std::min(kLongestShown, timer.remaining));
+    timer.hours = static_cast<int>(ms / kHourMs);
+    timer.minutes = static_cast<int>(ms % kHourMs / kMinuteMs);
+    timer.seconds = static_cast<int>(ms % kMinuteMs / kSecondMs);
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ bool MultiTimer::Run(AnyIndex index) {
 bool MultiTimer::RunSec(AnyIndex index) {
     TimerData& timer = (*this)[index];
     if (!timer.running) return false;
-    timer.remaining -= 1000;
+    timer.remaining -= kSecondMs;
     const bool ended = timer.remaining < 0;
     if (ended) Reset(index, 0);
     return ended;
@@ -88,5 +87,5 @@ std::uint32_t MultiTimer::GetLeaveSec(std::uint32_t stamp) {
     const std::uint32_t now = GetTickCount();
     // A stamp above the tick is either from the future or from before the tick wrapped: whichever is nearer.
     const bool past = now > stamp || static_cast<std::int32_t>(now - stamp) >= 0;
-    return past ? (now - stamp) / 1000 : 0;
+    return past ? (now - stamp) / kSecondMs : 0;
 }

@@ -31,8 +31,7 @@ const SEED_Engine::Key SeedCryptography::pbUserKey{TANK_TEXTURE_KEY};
 int SeedCryptography::Decrypt(engine::Bytes& output, engine::ByteView ciphertext) {
     ciphertext = ciphertext.first(ciphertext.size() / kBlockSize * kBlockSize);
     engine::Bytes plaintext(ciphertext.begin(), ciphertext.end());
-    // Unlike enciphering, this needs only the ciphertext for the chain, so the blocks need not wait their
-    // turn.
+    // Unlike enciphering, this chains on the ciphertext alone, so the blocks need not wait their turn.
     SEED_Engine::SeedDecryptBlocks(plaintext, MakeRoundKeys());
     for (std::size_t at = kBlockSize; at < plaintext.size(); at += kBlockSize) {
         XorBYTE(BlockAt(plaintext, at), BlockAt(ciphertext, at - kBlockSize));

@@ -6,8 +6,7 @@
 #include "framework/SoundId.h"
 #include "framework/Types.h"
 
-// Effects and music, as far as the player's settings allow them. It changes the settings but never saves
-// them.
+// Effects and music, as far as the player's settings allow. It changes the settings but never saves them.
 class SoundEngine {
 public:
     void Init();

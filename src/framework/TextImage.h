@@ -5,9 +5,6 @@
 #include "engine/Bytes.h"
 #include "host/Util.h"
 
-// With Keep the style's line gap is not sent, and the host goes on with the one it has.
-enum class LineGap { Send, Keep };
-
 // Has the host render the text, and returns the image file; no bytes when there is no image. Until the next
 // text is rendered, Util::GetImageTextWidth and Util::GetImageTextHeight answer for this one.
 engine::Bytes RenderTextImage(std::string_view text, const TextImageStyle& style,

@@ -25,12 +25,12 @@ void Util::SetStringLineGap(int gap) {
     JNI_SetStringLineGap(gap);
 }
 
-void Util::SetStringStyle(const TextImageStyle& style) {
+void Util::SetStringStyle(const TextImageStyle& style, LineGap lineGap) {
     SetStringSize(style.size);
     SetStringAlignment(style.alignment);
     SetStringWidth(style.width);
     SetStringColor(style.color);
-    SetStringLineGap(style.lineGap);
+    if (lineGap == LineGap::Send) SetStringLineGap(style.lineGap);
 }
 
 void Util::SetStringImage(std::string_view text) {

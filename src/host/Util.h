@@ -17,6 +17,9 @@ struct TextImageStyle {
     int lineGap = 0;
 };
 
+// With Keep the style's line gap is not sent, and the host goes on with the one it has.
+enum class LineGap { Send, Keep };
+
 enum class PushTimerKind : std::int32_t { First = 1, Second = 2, Third = 3 };
 
 // The host's odd jobs: text images, analytics and push notifications. Texts are UTF-8.
@@ -28,7 +31,7 @@ public:
     static void SetStringColor(std::uint32_t argb);
     static void SetStringLineGap(int gap);
     // All five of the above, in that order.
-    static void SetStringStyle(const TextImageStyle& style);
+    static void SetStringStyle(const TextImageStyle& style, LineGap lineGap = LineGap::Send);
 
     // Has the text drawn. The queries below answer for it until the next text is sent.
     static void SetStringImage(std::string_view text);

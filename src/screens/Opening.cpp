@@ -2,7 +2,6 @@
 
 #include "data/UserData.h"
 #include "framework/FadeEffect.h"
-#include "framework/HTimer.h"
 #include "framework/SoundEngine.h"
 #include "framework/StringId.h"
 #include "framework/Utf8.h"
@@ -56,8 +55,7 @@ void Opening::Load_Content() {
     layer->Load_Texture(textures, "Texture/Tank/Result/opening_1.qvi");
     layer->Load_Texture(textures, "Texture/Tank/Result/opening_2.qvi");
     for (int i = 0; i < kPageCount; ++i) {
-        const std::string_view text =
-            CutUtf8(layer->getString(Nth(StringId::OpeningPage1, i)), kPageTextBytes);
+        const std::string_view text = CutUtf8(layer->getString(StringId::OpeningPage1 + i), kPageTextBytes);
         const engine::Bytes image = getImageTextData(text, kPageStyle);
         layer->ConvertTexture(textures, image, Util::GetImageTextLength());
         textHeights[i] = static_cast<float>(Util::GetImageTextHeight());
@@ -70,7 +68,7 @@ engine::Bytes Opening::getImageTextData(std::string_view text, const TextImageSt
 
 bool Opening::ChkComebackTime() const {
     const std::uint32_t lastEnemyTick = userData->gameData.lastEnemyTick;
-    return lastEnemyTick != 0 && HTimer::GetLeaveSec(lastEnemyTick) < kComebackSeconds;
+    return lastEnemyTick != 0 && comebackTimer.GetLeaveSec(lastEnemyTick) < kComebackSeconds;
 }
 
 ScreenId Opening::Update() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/HLayer.h"
+#include "framework/HTimer.h"
 #include "framework/TextImage.h"
 
 class FadeEffect;
@@ -38,6 +39,7 @@ private:
 
     HLayer* layer = nullptr;
     FadeEffect* fade = nullptr;
+    HTimer comebackTimer;
     TextureList textures;  // The pages' pictures, then their texts.
     std::array<float, kPageCount> textHeights{};
     ScreenId nextScreen = ScreenId::Opening;

@@ -153,6 +153,14 @@ TEST_F(BattleTest, ABattleThatHasAskedForAnotherScreenSavesNothingMore) {
     EXPECT_EQ(files.writeCount, writes);
 }
 
+TEST_F(BattleTest, ABattleThatIsQuittingTakesNoInput) {
+    Start();
+    battle().quitting = true;
+    Tap(MainButton::Option);
+    game->Back();
+    EXPECT_FALSE(battle().popup.IsOpen());
+}
+
 TEST_F(BattleTest, RestartingOrDisposingHalfWayThroughLoadingIsSafe) {
     Start();
     OpenTab(MenuTab::Hq);

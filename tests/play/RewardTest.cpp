@@ -138,4 +138,16 @@ TEST_F(RewardTest, AVideoPaysWhatItWasStartedForWhateverBoxFallsMeanwhile) {
     EXPECT_EQ(data().shopData[ShopRowCrossFire2Min].owned, 1);
 }
 
+TEST_F(RewardTest, AVideoClaimsItsOwnAchievementWhateverPopupOpensMeanwhile) {
+    Start();
+    AchieveData& bosses = data().achieveData[AchieveBossKill];
+    bosses.progress = data().achieveReadData[bosses.row].targetnum;
+    game->Answer("getViewVideoStatus", 0);
+    battle().StartVideo(GiftKind::AchievementVideo, AchieveBossKill);
+    battle().popup.popupItem = ShopRowLastTankLock;
+    game->Answer("getViewVideoStatus", 3);
+    RunUntil([this] { return !battle().video.videoPending; });
+    EXPECT_EQ(bosses.level, 1);
+}
+
 }  // namespace
