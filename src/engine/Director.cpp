@@ -38,7 +38,7 @@ void Director::Tick() {
     if (!scene.layer || !animating || endAsked) return;
     if (!paused) {
         scheduler.Update(frameInterval);
-        scene.layer->AdvanceParticles(frameInterval);
+        if (movesParticles) scene.layer->AdvanceParticles(frameInterval);
     }
     platform.display.Draw(scene.layer->sprites(), scene.layer->color);
 }

@@ -44,6 +44,8 @@ public:
     Scheduler scheduler;
     std::string viewTitle;
     float frameInterval = 1.0F / 60;
+    // The game never looks at its particles, so a run that nobody watches may leave them standing.
+    bool movesParticles = true;
 
 private:
     bool TakesInput() const { return scene.layer && !paused && !endAsked; }

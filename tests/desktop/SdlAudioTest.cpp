@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "desktop/SdlAudio.h"
-#include "support/MemoryFiles.h"
+#include "headless/MemoryFiles.h"
 
 namespace desktop {
 namespace {
@@ -20,7 +20,7 @@ protected:
         audio.emplace(files);
     }
 
-    MemoryFiles files;
+    headless::MemoryFiles files;
     std::optional<SdlAudio> audio;
 };
 

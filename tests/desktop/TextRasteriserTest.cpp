@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "desktop/TextRasteriser.h"
+#include "headless/MemoryFiles.h"
 #include "host/Unicode.h"
-#include "support/MemoryFiles.h"
 
 namespace desktop {
 namespace {
@@ -29,8 +29,8 @@ Ink InkOf(const Bitmap& picture, int fromRow = 0) {
 
 class TextRasteriserTest : public testing::Test {
 protected:
-    static MemoryFiles Package() {
-        MemoryFiles package;
+    static headless::MemoryFiles Package() {
+        headless::MemoryFiles package;
         package.packageDir = TANK_PACKAGE_DIR;
         return package;
     }
@@ -50,7 +50,7 @@ protected:
         return rasteriser.Paint(rasteriser.Arrange(text, style));
     }
 
-    MemoryFiles files = Package();
+    headless::MemoryFiles files = Package();
     TextRasteriser rasteriser{files};
 };
 

@@ -2,9 +2,9 @@
 
 #include "app/State.h"
 #include "data/UserData.h"
+#include "headless/MemoryFiles.h"
 #include "replay/HeadlessGame.h"
 #include "replay/Reports.h"
-#include "support/MemoryFiles.h"
 #include "support/RecordingAudio.h"
 
 namespace headless {
@@ -13,15 +13,15 @@ namespace {
 constexpr int kPastTheLogo = 40;
 constexpr int kPastTheOpening = 900;
 
-MemoryFiles NewDevice() {
-    MemoryFiles files;
+headless::MemoryFiles NewDevice() {
+    headless::MemoryFiles files;
     files.packageDir = TANK_PACKAGE_DIR;
     return files;
 }
 
 TEST(HeadlessGameTest, TheSameClockAndTouchesGiveTheSameGameWithOrWithoutPictures) {
     const auto play = [](bool pictures) {
-        MemoryFiles files = NewDevice();
+        headless::MemoryFiles files = NewDevice();
         HeadlessGame game(files, {.pictures = pictures});
         game.Frames(kPastTheOpening);
         for (int tap = 0; tap < 200; ++tap) {
@@ -35,7 +35,7 @@ TEST(HeadlessGameTest, TheSameClockAndTouchesGiveTheSameGameWithOrWithoutPicture
 }
 
 TEST(HeadlessGameTest, AKillLosesWhatWasNotSavedAndAReturningPlayerSkipsTheOpening) {
-    MemoryFiles files = NewDevice();
+    headless::MemoryFiles files = NewDevice();
     RecordingAudio audio;
     HeadlessGame game(files, {.audio = &audio});
     game.Frames(kPastTheOpening);

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "battle/PlayTank.h"
+#include "headless/MemoryFiles.h"
 #include "replay/HeadlessGame.h"
-#include "support/MemoryFiles.h"
 #include "support/RecordingAudio.h"
 
 // The real game on the real package, with its progress in memory, for tests and benchmarks to play.
@@ -58,7 +58,7 @@ public:
 
     // Set these before starting.
     headless::GameOptions options;
-    MemoryFiles files;
+    headless::MemoryFiles files;
     RecordingAudio audio;
     std::optional<headless::HeadlessGame> game;
 

@@ -4,8 +4,8 @@
 
 #include "engine/Director.h"
 #include "headless/ManualClock.h"
+#include "headless/MemoryFiles.h"
 #include "headless/SpriteListDisplay.h"
-#include "support/MemoryFiles.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingJava.h"
 
@@ -34,7 +34,7 @@ struct FakePlatform {
     headless::SpriteListDisplay display;
     RecordingAudio audio;
     headless::ManualClock clock;
-    MemoryFiles files;
+    headless::MemoryFiles files;
     RecordingJava java;
     std::optional<engine::Director> director;
 };

@@ -10,7 +10,9 @@ HeadlessGame::Process::Process(HeadlessGame& game)
     : host(game.files, game.clock, game.rasteriser,
            {game.options.windowSize, game.options.language, game.options.pictures}, game.script),
       director({game.display, game.options.audio != nullptr ? *game.options.audio : game.silence, game.clock,
-                game.files, host, game.options.windowSize, game.options.language}) {}
+                game.files, host, game.options.windowSize, game.options.language}) {
+    director.movesParticles = game.options.particles;
+}
 
 HeadlessGame::HeadlessGame(engine::Files& gameFiles, const GameOptions& chosen)
     : files(gameFiles),

@@ -24,6 +24,8 @@ struct GameOptions {
     std::int64_t clockMs = ManualClock::kDefaultStartMs;
     // Needed for Shot. Without, no text is painted and no image is kept.
     bool pictures = false;
+    // Particles are only for show, and take most of a frame's time.
+    bool particles = true;
     // A long run that never takes the host's calls turns this off.
     bool recordCalls = true;
     // Whoever wants to know what is played passes a recorder; null is silence.

@@ -8,6 +8,8 @@
 
 #include "engine/Platform.h"
 
+namespace headless {
+
 // A package and a writable directory in memory.
 class MemoryFiles : public engine::Files {
 public:
@@ -24,7 +26,7 @@ public:
     std::string FullPath(std::string_view name) const override { return "memory/" + std::string(name); }
 
     Directory packaged;
-    // When set, such as to TANK_PACKAGE_DIR, what `packaged` lacks is read from there.
+    // When set, what `packaged` lacks is read from there.
     std::filesystem::path packageDir;
     std::set<std::string> packagedReads;  // All that was asked for, found or not.
 
@@ -34,3 +36,5 @@ public:
     bool failReads = false;
     bool failWrites = false;
 };
+
+}  // namespace headless

@@ -1,6 +1,8 @@
-#include "support/MemoryFiles.h"
+#include "headless/MemoryFiles.h"
 
 #include <fstream>
+
+namespace headless {
 
 void MemoryFiles::AddPackaged(std::string_view path, std::string_view content) {
     packaged[std::string(path)].assign(content.begin(), content.end());
@@ -45,3 +47,5 @@ bool MemoryFiles::Rename(std::string_view from, std::string_view to) {
     written[std::string(to)] = std::move(bytes);
     return true;
 }
+
+}  // namespace headless
