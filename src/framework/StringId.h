@@ -216,6 +216,8 @@ enum class StringId : int {
     MessageResearchDone = 658,
 };
 
+inline constexpr int kStringCount = 659;
+
 // Steps along a run, as in `StringId::TankName0 + row`.
 constexpr StringId operator+(StringId first, int steps) {
     return static_cast<StringId>(static_cast<int>(first) + steps);
