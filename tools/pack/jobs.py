@@ -21,7 +21,8 @@ class Workshop:
 
     @cached_property
     def seal_fingerprint(self):
-        return fingerprint(self.seal.read_bytes()) if self.seal else ""
+        """Changes with the key and the format, but not each time that the program is linked anew."""
+        return fingerprint(run_tool([self.seal], b"sample")) if self.seal else ""
 
 
 @dataclass(frozen=True)
