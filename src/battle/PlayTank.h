@@ -336,6 +336,8 @@ public:
     void SetHqMenuListString(int row);
     // The skill's text of the run that starts at `first`, with the effect filled in.
     std::string SkillText(StringId first, int skill, int effect);
+    // Tells the factor on all attack, once so many more medals have been won.
+    std::string MedalBonusText(int moreMedals);
 
     // The tank slots (panels/TankTab.cpp).
     void InitTankPause();
@@ -380,13 +382,16 @@ public:
     void ViewShopPause();
     bool TouchShopPause(Point point, TouchPhase phase);
     void SetShopMenuListString(int row);
-    double GoldPackAmount() const;
     // Glides the open shop list to the row that sells this slot's lock.
     void ShowTankLock(int slot);
+    // Pays the row's gems and grants what it sells; nothing happens when they do not suffice.
+    void BuyShopItem(int row);
 
     // The popups (popups/). Popup.cpp opens, closes and dispatches them. A popup that opens over another
     // closes that one first.
     void InitPopup(PopupId id);
+    // Answers a tap on a row with the click, and the popup about that row's item.
+    void OpenItemPopup(PopupId id, int item);
     void DisposePopup();
     void ViewPopup();
     void TouchPopup(Point point, TouchPhase phase);
@@ -403,7 +408,7 @@ public:
     void DrawBackdrop(const engine::TexturePtr& tile, int height, int opacity = 255);
     void DrawBlackBackdrop(int opacity = 255);
     void OpenDialog(StringId message, StringId left, StringId right, DialogStyle style = {});
-    void DrawDialog();
+    void DrawDialogPlate();
     void DrawDialog(AnyIndex messageSlot);
     void ViewDialog();
     void OpenToast();

@@ -1,7 +1,10 @@
 // The five tab panels, played with the finger.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "battle/TextFormat.h"
+#include "battle/panels/RowFrame.h"
 #include "host/AdVideoManager.h"
 #include "play/PlayTest.h"
 
@@ -70,16 +73,6 @@ struct PanelTest : PlayTest {
     void HaveGold(double gold) {
         SetGold(data(), gold);
         battle().ChkStateMenuList();
-    }
-
-    // The numbers that a host method was called with, since the calls were last looked at.
-    std::vector<int> CallsOf(std::string_view method) {
-        std::vector<int> numbers;
-        for (const headless::HostCall& call : game->TakeCalls()) {
-            const auto* number = std::get_if<std::int32_t>(&call.argument);
-            if (call.method == method) numbers.push_back(number ? *number : 0);
-        }
-        return numbers;
     }
 
     void SetVideoReady(bool ready) {
@@ -260,6 +253,45 @@ TEST_F(PanelTest, PurchasesStopAtTheTopLevelEvenWithTwoTapsInOneFrame) {
     buyOut(kAirStrikeRow, data().skillData[SkillAirStrike], kMaxSkillLevel);
     OpenTab(MenuTab::Tank);
     buyOut(1, data().heroData[1], kMaxUnitLevel);
+}
+
+TEST_F(PanelTest, ATopLevelThatCameForFreeIsNotSoldInTheSameFrame) {
+    Start([](UserData& data) {
+        SetStage(data, 1000);
+        SetTank(data, PassiveFreeLevel, kMaxUnitLevel - 1);
+    });
+    OpenTab(MenuTab::Tank);
+    const double price = data().heroData[0].nextPrice;
+    HaveGold(price);
+    battle().GrantFreeLevel();
+    TapAction(0);
+    EXPECT_EQ(data().heroData[0].level, kMaxUnitLevel);
+    EXPECT_EQ(data().gold, price);
+}
+
+TEST_F(PanelTest, TheGoldRushAndThePromotionShowTheirGainsAsDecimals) {
+    Start([](UserData& data) {
+        SetLateGame(data, 1);
+        SetGold(data, kRich);
+    });
+    const auto gainOf = [this](int position) {
+        BringIntoView(position);
+        Frames(1);
+        std::string glyphs;
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            const engine::Point offset = sprite.position - Row(position).action.pos;
+            if (std::abs(offset.y - RowFrame::kGainLine) > 1 || std::abs(offset.x) > 100) continue;
+            const std::string stem = std::filesystem::path(sprite.texture->name).stem();
+            glyphs += stem.substr(stem.rfind('_'));
+        }
+        return glyphs;
+    };
+    OpenTab(MenuTab::Hq);
+    SkillData& goldRush = data().skillData[SkillGoldRush];
+    goldRush.nextEffect = goldRush.effect + 12'345;
+    EXPECT_EQ(gainOf(Index(HqIcon::Skill0) + SkillGoldRush), "_plus_0_point_1_2_3");
+    data().promotionMedals = 25;
+    EXPECT_EQ(gainOf(kPromotionRow), "_plus_2_point_5");
 }
 
 TEST_F(PanelTest, TheMaxPreviewRisesWithTheGoldExceptForWhatIsNotBought) {

@@ -218,6 +218,54 @@ TEST_F(PopupJourneyTest, AnOfferWaitsUntilThePopupThatItLandsUnderHasRunItsCours
     }
 }
 
+TEST_F(PopupJourneyTest, ANewChapterOrTheEndingBreaksIntoAnyPopupAndTheBattleGoesOn) {
+    for (const int stage : {kStagesPerChapter, kLastStage}) {
+        for (const PopupId id : {PopupId::Reward, PopupId::Supply, PopupId::TankBook, PopupId::Shop,
+                                 PopupId::Cloud, PopupId::Promotion, PopupId::BlackOut}) {
+            SCOPED_TRACE(testing::Message() << "stage " << stage << ", popup " << Index(id));
+            Start([stage](UserData& data) {
+                SetStage(data, stage);
+                SetBossFight(data);
+            });
+            OpenTab(MenuTab::Tank);
+            DestroyEnemy();
+            RunUntil([this] { return battle().gameStatus == GameStatus::StageClear; });
+            battle().InitPopup(id);
+            // The book is in mid-fling when it is replaced.
+            if (id == PopupId::TankBook) battle().book.bookScrollTarget -= 100;
+            Frames(1);
+            const bool waitedFor = id == PopupId::Promotion || id == PopupId::BlackOut;
+            EXPECT_EQ(Open() == id, waitedFor);
+            if (waitedFor) game->Back();
+            ASSERT_TRUE(RunUntilClosed());
+            EXPECT_EQ(progress().stage, std::min(stage + 1, kLastStage));
+            ExpectBattleGoesOn();
+        }
+    }
+}
+
+TEST_F(PopupJourneyTest, AGameKilledHalfWayThroughAnInterludeOrAPromotionGoesOnWithAllThatWasWon) {
+    for (const int stage : {kStagesPerChapter, kLastStage}) {
+        BeatBossOf(stage);
+        Frames(5);
+        const double gold = data().gold;
+        Restart();
+        EXPECT_EQ(progress().stage, std::min(stage + 1, kLastStage));
+        EXPECT_NEAR(data().gold, gold, gold * 1e-3);
+        ExpectBattleGoesOn();
+    }
+
+    const int medals = data().promotionMedals;
+    const int labs = data().promotionLabs;
+    OpenPromotion();
+    Tap(PopupButton::PromotionConfirm);
+    Restart();
+    EXPECT_EQ(progress().stage, 1);
+    EXPECT_EQ(progress().medals, medals);
+    EXPECT_EQ(data().ResearchedLabCount(), labs);
+    ExpectBattleGoesOn();
+}
+
 TEST_F(PopupJourneyTest, QuittingAlwaysSavesAndCallsThePlayerBackOnlyIfAllowed) {
     for (const bool push : {true, false}) {
         Start([](UserData& data) { SetStage(data, 50); });

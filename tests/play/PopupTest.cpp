@@ -121,8 +121,46 @@ TEST_F(PopupTest, ATextTooLongForItsSlotIsCutBetweenCharacters) {
     EXPECT_EQ(battle().PopupString[DialogText::Message].text, fits);
 }
 
+TEST_F(PopupTest, ATranslationWithStrayFormatsAndOverlongTextsIsShownAsItIsWrittenAndCut) {
+    const std::string stray = "%n %p ";
+    const auto syllables = [&stray](int count) {
+        std::string text = stray;
+        for (int syllable = 0; syllable < count; ++syllable) {
+            text += "전";
+        }
+        return text;
+    };
+    std::string entries;
+    for (int entry = 0; entry < kStringCount; ++entry) {
+        entries += "<string>" + syllables(70) + "</string>";
+    }
+    files.AddPackaged("Data/string_en.xml",
+                      "<plist><dict><key>tank</key><array>" + entries + "</array></dict></plist>");
+    Start(SetEverything);
+    const std::string fits = syllables(64);
+
+    OpenTab(MenuTab::Hq);
+    OpenTab(MenuTab::Shop);
+    for (const MenuText slot : {MenuText::SkillValue0, MenuText::MedalBonus, MenuText::GoldPack}) {
+        EXPECT_EQ(battle().MenuString[slot].text, fits) << Index(slot);
+    }
+    popup().rewardKind = RewardKind::Daily;
+    popup().claimedGems = 1;
+    for (const PopupId id : {PopupId::Exit, PopupId::Reward, PopupId::HqInfo, PopupId::SkillInfo}) {
+        battle().InitPopup(id);
+        for (const TextRecord& slot : battle().PopupString) {
+            if (slot.text.starts_with('%')) {
+                EXPECT_EQ(slot.text, fits) << Index(id);
+            }
+        }
+    }
+    battle().InitPopup(PopupId::TankBook);
+    EXPECT_EQ(data().heroReadData[0].name, syllables(7));
+}
+
 TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
     Start([](UserData& data) { data.gameData.gems = data.shopData[ShopRowGoldPack].price; });
+    game->TakeCalls();
     popup().popupItem = ShopRowGoldPack;
     const std::pair<PopupButton, int> answers[] = {
         {PopupButton::DialogLeft, 0}, {PopupButton::DialogRight, 1}, {PopupButton::DialogRight, 1}};
@@ -132,6 +170,14 @@ TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
         EXPECT_EQ(Open(), PopupId::None);
         EXPECT_DOUBLE_EQ(data().gold, packs * 50 * data().bossGold);
     }
+
+    progress().gems = data().shopData[ShopRowFirstTankLock].price;
+    popup().popupItem = ShopRowFirstTankLock;
+    battle().InitPopup(PopupId::Shop);
+    const int writes = files.writeCount;
+    Tap(PopupButton::DialogRight);
+    EXPECT_EQ(files.writeCount, writes + 1) << "the gems do not leave the disk without their item";
+    EXPECT_THAT(CallsOf("igaWorksRetention"), testing::ElementsAre(74, 83));
 }
 
 TEST_F(PopupTest, AnAchievementPaysAtOnceOrDoubleAfterItsVideo) {
@@ -147,6 +193,7 @@ TEST_F(PopupTest, AnAchievementPaysAtOnceOrDoubleAfterItsVideo) {
         EXPECT_EQ(progress().gems, factor == 1 ? reward : 0);
         Frames(1);
         EXPECT_EQ(progress().gems, factor * reward);
+        EXPECT_THAT(CallsOf("igaWorksRetention"), testing::Contains(factor == 1 ? 71 : 72));
     }
 }
 

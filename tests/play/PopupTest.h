@@ -22,9 +22,7 @@ struct PopupTest : PlayTest {
     bool Shows(StringId id) { return Shows(battle().layer->getString(id)); }
 
     // How often the host's method has been called since the last count.
-    std::ptrdiff_t Calls(std::string_view method) {
-        return std::ranges::count(game->TakeCalls(), method, &headless::HostCall::method);
-    }
+    std::ptrdiff_t Calls(std::string_view method) { return std::ssize(CallsOf(method)); }
 
     // Drags the open list to its end.
     MenuRow& LastRow() {

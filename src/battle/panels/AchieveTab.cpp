@@ -26,9 +26,9 @@ const AchieveReadData& TierOf(const UserData& data, int kind) {
 }
 
 RowState StateOf(const UserData& data, int kind) {
-    if (data.achieveData[kind].allDone) return RowStateAllDone;
-    return data.achieveData[kind].progress < TierOf(data, kind).targetnum ? RowStateInProgress
-                                                                          : RowStateReady;
+    const AchieveData& achievement = data.achieveData[kind];
+    if (achievement.allDone) return RowStateAllDone;
+    return achievement.progress < TierOf(data, kind).targetnum ? RowStateInProgress : RowStateReady;
 }
 
 float BarWidth(int progress, int goal) {
@@ -38,7 +38,7 @@ float BarWidth(int progress, int goal) {
 
 void DrawProgress(PlayTank& screen, const RowFrame& frame, int kind) {
     constexpr float kLine = RowFrame::kLevelLine;
-    if (!frame.Shows(kLine)) return;
+    if (!frame.ShowsLevelLine()) return;
     AchieveData& achievement = screen.userData->achieveData[kind];
     achievement.gauge = BarWidth(achievement.progress, TierOf(*screen.userData, kind).targetnum);
     screen.DrawBar(Ui::ProgressBar, {kBarWidth, kBarHeight, achievement.gauge}, frame.At(kBarLeft, kLine));
@@ -79,11 +79,11 @@ void ShowRanking(const GameData& game) {
 
 // With a video at hand, the player first chooses whether to double the reward.
 void Claim(PlayTank& screen, int kind) {
-    screen.sound->PlayEffectSound(SoundEffectId::Touch);
     screen.userData->achieveData[kind].isNew = false;
-    if (AdVideoManager::getAdVideoStatus() != AdVideoStatus::Ready) return screen.RewardAchieve(kind, 1);
-    screen.popup.popupItem = kind;
-    screen.InitPopup(PopupId::Achieve);
+    const bool video = AdVideoManager::getAdVideoStatus() == AdVideoStatus::Ready;
+    if (video) return screen.OpenItemPopup(PopupId::Achieve, kind);
+    screen.sound->PlayEffectSound(SoundEffectId::Touch);
+    screen.RewardAchieve(kind, 1);
 }
 
 void ReportTier(UserData& data, int kind) {
@@ -168,5 +168,5 @@ void PlayTank::ReportAchieve(int kind) {
 // Catches up on one tier that was claimed while signed out.
 void PlayTank::ReportAchieve2(int kind) {
     const AchieveData& achievement = userData->achieveData[kind];
-    if (achievement.reported < achievement.level && Gamecenter::IsSignedIn()) ReportTier(*userData, kind);
+    if (Gamecenter::IsSignedIn() && achievement.reported < achievement.level) ReportTier(*userData, kind);
 }

@@ -1,6 +1,5 @@
 // The HQ's panel: its five units, its three skills, and the promotion.
 #include <algorithm>
-#include <initializer_list>
 
 #include "battle/TextFormat.h"
 #include "battle/panels/RowFrame.h"
@@ -14,6 +13,8 @@ constexpr int kPromotionRow = Index(HqIcon::Promotion);
 
 // The gold rush's effect counts thousandths of a percent.
 constexpr double kGoldRushPerPercent = 1000;
+// Its gain is shown in thousandths of the whole.
+constexpr int kGoldRushPerThousandth = 100;
 
 bool IsUnit(int row) {
     return row < kFirstSkillRow;
@@ -38,28 +39,27 @@ RowState StateOf(UserData& data, int row) {
     return ReadyIf(data.useAbleGold(item.nextPrice));
 }
 
-// A gain such as +0.025, which the number fonts cannot print: one digit, the point, and up to three more.
-void DrawDecimalGain(PlayTank& screen, const RowFrame& frame, int whole,
-                     std::initializer_list<int> decimals) {
+// A gain such as +0.025, which the number fonts cannot print. `one` is the power of ten that stands for 1.
+// There is room for one digit before the point, so more shows as all nines.
+void DrawDecimalGain(PlayTank& screen, const RowFrame& frame, int gain, int one) {
     if (!frame.ShowsGain()) return;
+    gain = std::clamp(gain, 0, 10 * one - 1);
     const auto draw = [&](AnyIndex glyph, float x) {
         screen.DrawGlyph(glyph, frame.OnButton(x, RowFrame::kGainLine));
     };
     draw(Glyph::Plus, -50);
-    draw(whole, -25);
+    draw(gain / one, -25);
     draw(Glyph::Point, -9);
     float x = 7;
-    for (const int digit : decimals) {
-        draw(digit, x);
+    for (int place = one / 10; place > 0; place /= 10) {
+        draw(gain / place % 10, x);
         x += 25;
     }
 }
 
 void DrawSkillGain(PlayTank& screen, const RowFrame& frame, int skill, int gain) {
     if (skill == SkillGoldRush) {
-        const int thousandths = std::clamp(gain / 100, 0, 9999);
-        DrawDecimalGain(screen, frame, thousandths / 1000,
-                        {thousandths / 100 % 10, thousandths / 10 % 10, thousandths % 10});
+        DrawDecimalGain(screen, frame, gain / kGoldRushPerThousandth, 1000);
     } else if (frame.ShowsGain()) {
         screen.DrawNumber(gain, frame.OnButton(0, RowFrame::kGainLine),
                           {.decoration = NumberDecoration::Plus});
@@ -90,8 +90,7 @@ void DrawPromotionRow(PlayTank& screen, const RowFrame& frame) {
     frame.DrawUpgradeCaption(kPromotionStage);
     frame.DrawLevel(screen.userData->gameData.medals);
     frame.DrawDetail(screen.MenuString[MenuText::MedalBonus]);
-    const int tenths = std::min(screen.userData->promotionMedals, 99);
-    DrawDecimalGain(screen, frame, tenths / 10, {tenths % 10});
+    DrawDecimalGain(screen, frame, screen.userData->promotionMedals, static_cast<int>(kMedalsPerBonus));
 }
 
 void DrawRow(PlayTank& screen, const RowFrame& frame) {
@@ -111,18 +110,16 @@ void DrawRow(PlayTank& screen, const RowFrame& frame) {
 void OpenInfo(PlayTank& screen, int row) {
     Upgradable& item = ItemOf(*screen.userData, row);
     if (item.level <= 0) return;
-    screen.sound->PlayEffectSound(SoundEffectId::Touch);
     item.isNew = false;
-    screen.popup.popupItem = IsUnit(row) ? row : row - kFirstSkillRow;
-    screen.InitPopup(IsUnit(row) ? PopupId::HqInfo : PopupId::SkillInfo);
+    if (IsUnit(row)) return screen.OpenItemPopup(PopupId::HqInfo, row);
+    screen.OpenItemPopup(PopupId::SkillInfo, row - kFirstSkillRow);
 }
 
 void OpenPromotion(PlayTank& screen, RowTap::Target target) {
-    screen.sound->PlayEffectSound(SoundEffectId::Touch);
     screen.promotionNotice = false;
-    if (target == RowTap::Action) return screen.InitPopup(PopupId::Promotion);
-    screen.popup.popupItem = kPromotionRow;
-    screen.InitPopup(PopupId::PromotionInfo);
+    if (target == RowTap::Icon) return screen.OpenItemPopup(PopupId::PromotionInfo, kPromotionRow);
+    screen.sound->PlayEffectSound(SoundEffectId::Touch);
+    screen.InitPopup(PopupId::Promotion);
 }
 
 void Buy(PlayTank& screen, int row) {
@@ -202,10 +199,7 @@ void PlayTank::SetHqMenuListString(int row) {
     if (!gamePause.Shows(MenuTab::Hq)) return;
     if (row == kPromotionRow) {
         menuRows[row].label = RowLabel::Promote;
-        const double bonus = userData->gameData.medals / kMedalsPerBonus + 1;
-        RenderSlot(MenuString[MenuText::MedalBonus],
-                   FormatText(layer->getString(StringId::MedalBonus), {bonus}), kRowDetailStyle);
-        return;
+        return RenderSlot(MenuString[MenuText::MedalBonus], MedalBonusText(0), kRowDetailStyle);
     }
     menuRows[row].label = UpgradeLabel(ItemOf(*userData, row).level, TopLevelOf(row));
     if (IsUnit(row)) return;
@@ -218,4 +212,9 @@ std::string PlayTank::SkillText(StringId first, int skill, int effect) {
     const std::string_view format = layer->getString(first + skill);
     if (skill == SkillGoldRush) return FormatText(format, {effect / kGoldRushPerPercent});
     return FormatText(format, {effect});
+}
+
+std::string PlayTank::MedalBonusText(int moreMedals) {
+    const float factor = userData->gameData.medals / kMedalsPerBonus + 1 + moreMedals / kMedalsPerBonus;
+    return FormatText(layer->getString(StringId::MedalBonus), {double{factor}});
 }

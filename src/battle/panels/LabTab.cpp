@@ -59,12 +59,6 @@ void DrawRow(PlayTank& screen, const RowFrame& frame) {
     }
 }
 
-void OpenInfo(PlayTank& screen, int position) {
-    screen.sound->PlayEffectSound(SoundEffectId::Touch);
-    screen.popup.popupItem = position;
-    screen.InitPopup(PopupId::LabInfo);
-}
-
 void Research(PlayTank& screen, int position) {
     UserData& data = *screen.userData;
     const int lab = data.labOrder[position];
@@ -121,7 +115,7 @@ bool PlayTank::TouchLabPause(Point point, TouchPhase phase) {
         groupStart += count;
     }
     const auto [target, position] = TouchRows(point, phase);
-    if (target == RowTap::Icon) OpenInfo(*this, position);
+    if (target == RowTap::Icon) OpenItemPopup(PopupId::LabInfo, position);
     if (target == RowTap::Action) Research(*this, position);
     return target == RowTap::Action;
 }

@@ -64,6 +64,7 @@ void PlayTank::ChkHeroMenuUpgrade() {
 void PlayTank::ChkHeroMenuUpgradeUnit(int slot) {
     userData->RefreshHeroPreview(slot);
     SetHeroMenuListString(slot);
+    if (gamePause.Shows(MenuTab::Tank)) ChkHeroMenuList();
 }
 
 void PlayTank::ChkHqMenuMaxUpgrade() {

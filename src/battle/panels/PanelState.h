@@ -66,6 +66,9 @@ constexpr RowState ReadyIf(bool affordable) {
     return affordable ? RowStateReady : RowStateShort;
 }
 
+// Of whatever is locked or out of reach.
+constexpr int kDimOpacity = 128;
+
 // A row's shape, in design units. The buttons' x is from the middle of the window.
 constexpr int kVisibleRows = 4;
 constexpr engine::Size kRowSize{1080, 210};

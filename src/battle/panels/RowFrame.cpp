@@ -10,6 +10,10 @@ namespace {
 constexpr float kCutLine = 60;
 constexpr float kTextLine = 30;
 
+// These two lines vanish a little later than their place says.
+constexpr float kLevelVanishLine = 8;
+constexpr float kLockVanishLine = 50;
+
 constexpr float kMarginY = 184;
 constexpr float kTopMarginFrom = 200;  // How far the first row must have been pulled down.
 constexpr int kFlashStep = 20;
@@ -51,6 +55,10 @@ bool RowFrame::Shows(float line) const {
     return row.y + line * screen.at.scale > screen.list.listUpper - kTextLine * screen.at.scale;
 }
 
+bool RowFrame::ShowsLevelLine() const {
+    return Shows(kLevelVanishLine);
+}
+
 RowFrame::Point RowFrame::At(float x, float y) const {
     return Point{screen.at.screenW / 2, row.y} + screen.at.Offset(x, screen.panel.panelOffset + y);
 }
@@ -76,7 +84,7 @@ void RowFrame::DrawPlates(const RowLook& look) const {
     DrawButton(locked ? Ui::DisabledButton : look.button);
 
     if (screen.list.clipTop > 0) return;
-    if (row.flash != MenuRow::kNoFlash) DrawFlash(look.flash);
+    if (row.flash != MenuRow::kNoFlash && !locked) DrawFlash(look.flash);
     if (look.isNew) screen.drawNewNotice(OnButton(102, -60));
 }
 
@@ -100,7 +108,7 @@ void RowFrame::DrawFlash(Ui picture) const {
 }
 
 void RowFrame::DrawLock() const {
-    if (Shows(50)) screen.layer->Draw(screen.UiTextures[Ui::Lock], At(kRowIconX + 72, 45));
+    if (Shows(kLockVanishLine)) screen.layer->Draw(screen.UiTextures[Ui::Lock], At(kRowIconX + 72, 45));
 }
 
 void RowFrame::DrawName(const TextImage& name) const {
@@ -115,12 +123,12 @@ RowFrame::Point RowFrame::DrawLabel(UiLabel label, float line) const {
 }
 
 void RowFrame::DrawLevel(int level) const {
-    if (Shows(kLevelLine)) screen.DrawNumber(level, DrawLabel(UiLabel::Level, kLevelLine), kFromLeft);
+    if (ShowsLevelLine()) screen.DrawNumber(level, DrawLabel(UiLabel::Level, kLevelLine), kFromLeft);
 }
 
 void RowFrame::DrawAttack(double attack) const {
-    if (Shows(kDetailLine))
-        screen.DrawDoubleNumber(attack, DrawLabel(UiLabel::Attack, kDetailLine), kFromLeft);
+    if (!Shows(kDetailLine)) return;
+    screen.DrawDoubleNumber(attack, DrawLabel(UiLabel::Attack, kDetailLine), kFromLeft);
 }
 
 void RowFrame::DrawDetail(const TextImage& text) const {

@@ -6,9 +6,6 @@
 
 #include "battle/PlayTank.h"
 
-// Of whatever is locked or out of reach.
-constexpr int kDimOpacity = 128;
-
 struct RowLook {
     bool isNew = false;
     Ui flash = Ui::UpgradeFlash;
@@ -36,6 +33,7 @@ public:
 
     // False once this line has gone under the header.
     bool Shows(float line) const;
+    bool ShowsLevelLine() const;
     // From the middle of the window, and from the middle of the action button.
     Point At(float x, float y) const;
     Point OnButton(float x, float y) const { return At(kRowActionX + x, y); }

@@ -18,12 +18,20 @@ constexpr int kListLength = kFirstLockPosition + kSlotCount;
 
 constexpr double kBossesPerGoldPack = 50;
 
+double GoldPackAmount(const UserData& data) {
+    return kBossesPerGoldPack * data.bossGold;
+}
+
 int ShopRowAt(int position) {
     return position < kFirstLockPosition ? position : ShopRowFirstTankLock + position - kFirstLockPosition;
 }
 
 bool IsLock(int row) {
     return row >= ShopRowFirstTankLock;
+}
+
+int PositionOf(int row) {
+    return IsLock(row) ? kFirstLockPosition + row - ShopRowFirstTankLock : row;
 }
 
 HeroData& LockedTank(UserData& data, int row) {
@@ -49,8 +57,8 @@ const engine::TexturePtr& IconOf(PlayTank& screen, int row) {
 // The video's status is set by its cooldown, and the gold pack is never kept.
 ShopItemStatus StatusOf(UserData& data, int row) {
     if (row < ShopRowCrossFire2Min) return data.shopData[row].status;
-    if (const PlayTank::Boost* boost = BoostOf(row); boost && data.gameData.*boost->on)
-        return ShopItemRunning;
+    const PlayTank::Boost* boost = BoostOf(row);
+    if (boost && data.gameData.*boost->on) return ShopItemRunning;
     if (IsLock(row) && LockedTank(data, row).kept) return ShopItemLocked;
     return data.shopData[row].owned > 0 ? ShopItemOwned : ShopItemNotOwned;
 }
@@ -72,10 +80,10 @@ const TextImage& DescriptionOf(const PlayTank& screen, int row) {
 // All four rows of a running boost wait, and the one that was used shows the time.
 void DrawTimeLeft(PlayTank& screen, const RowFrame& frame, int row) {
     if (!frame.Shows(RowFrame::kCaptionLine)) return;
+    const PlayTank::Boost* boost = BoostOf(row);
     if (row == ShopRowVideo) {
         screen.DrawTimeLeft(TimeNumberMode::MinutesSeconds, TimerId::VideoCooldown, frame.OnButton(0, 30));
-    } else if (const PlayTank::Boost* boost = BoostOf(row);
-               boost && screen.userData->gameData.*boost->row == row) {
+    } else if (boost && screen.userData->gameData.*boost->row == row) {
         screen.DrawTimeLeft(TimeNumberMode::HoursMinutesSeconds, boost->timer,
                             frame.OnButton(0, RowFrame::kLowCaptionY));
     }
@@ -141,19 +149,17 @@ void SwitchLock(PlayTank& screen, int row) {
 
 void Act(PlayTank& screen, MenuRow& menuRow) {
     const int row = menuRow.itemId;
+    const bool forSale = row != ShopRowVideo && screen.userData->shopData[row].status == ShopItemNotOwned;
+    if (forSale) return screen.OpenItemPopup(PopupId::Shop, row);
     screen.sound->PlayEffectSound(SoundEffectId::Touch);
     if (row == ShopRowVideo) {
         Util::igaWorksRetentione(RetentionEvent::ShopRow);
-        screen.StartVideo(GiftKind::ShopVideo);
-    } else if (screen.userData->shopData[row].status == ShopItemNotOwned) {
-        screen.popup.popupItem = row;
-        screen.InitPopup(PopupId::Shop);
-    } else {
-        menuRow.StartFlash();
-        const PlayTank::Boost* boost = BoostOf(row);
-        boost ? StartBoost(screen, *boost, row) : SwitchLock(screen, row);
-        screen.userData->Save();
+        return screen.StartVideo(GiftKind::ShopVideo);
     }
+    menuRow.StartFlash();
+    const PlayTank::Boost* boost = BoostOf(row);
+    boost ? StartBoost(screen, *boost, row) : SwitchLock(screen, row);
+    screen.userData->Save();
 }
 
 }  // namespace
@@ -201,15 +207,22 @@ bool PlayTank::TouchShopPause(Point point, TouchPhase phase) {
 // Only the gold pack has a text that changes.
 void PlayTank::SetShopMenuListString(int row) {
     if (!gamePause.Shows(MenuTab::Shop) || row != ShopRowGoldPack) return;
-    const std::string_view gold = DrawDoubleNumberText(GoldPackAmount());
+    const std::string_view gold = DrawDoubleNumberText(GoldPackAmount(*userData));
     RenderSlot(MenuString[MenuText::GoldPack],
                FormatText(layer->getString(StringId::GoldPackDescription), {gold, gold}), kRowDetailStyle);
 }
 
-double PlayTank::GoldPackAmount() const {
-    return kBossesPerGoldPack * userData->bossGold;
-}
-
 void PlayTank::ShowTankLock(int slot) {
     GlideToRow(std::min(kFirstLockPosition + slot, kListLength - kVisibleRows));
+}
+
+void PlayTank::BuyShopItem(int row) {
+    if (!UseGem(userData->shopData[row].price)) return;
+    if (row == ShopRowGoldPack) {
+        AddGold(GoldPackAmount(*userData), GoldKind::Plain);
+    } else {
+        userData->addShopItem(row);
+        userData->shopData[row].status = ShopItemOwned;
+    }
+    Util::igaWorksRetentione(RetentionEvent::ShopRow + PositionOf(row));
 }

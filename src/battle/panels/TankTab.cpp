@@ -34,10 +34,8 @@ void DrawRow(PlayTank& screen, const RowFrame& frame) {
 void OpenInfo(PlayTank& screen, int slot) {
     HeroData& tank = screen.userData->heroData[slot];
     if (tank.level <= 0) return;
-    screen.sound->PlayEffectSound(SoundEffectId::Touch);
     tank.isNew = false;
-    screen.popup.popupItem = slot;
-    screen.InitPopup(PopupId::HeroInfo);
+    screen.OpenItemPopup(PopupId::HeroInfo, slot);
 }
 
 void Buy(PlayTank& screen, int slot) {

@@ -10,6 +10,8 @@ namespace {
 // Never rendered: the two notifications that call the player back.
 enum class ExitText { GoldNotice = Index(DialogText::FirstFree), ReturnNotice };
 constexpr int kGoldNoticeWordings = 3;
+// The gold that the first one speaks of, in tenths of what an enemy pays.
+constexpr double kGoldNoticeTenths = 15;
 
 enum class SupplyText { Reward = 2, Link };
 constexpr TextImageStyle kSupplyRewardStyle{40, TextAlign::Centre, 760, 0xFFFFD945, 4};
@@ -17,9 +19,9 @@ constexpr TextImageStyle kSupplyLinkStyle{32, TextAlign::Centre, 300, kTextWhite
 
 constexpr DialogStyle kShopStyle{PopupStyle(860), PopupStyle(860)};
 
-// The shop's list leaves out the gem packs.
-int ShopListPosition(int row) {
-    return row < ShopRowFirstGemPack ? row : row - (ShopRowFirstTankLock - ShopRowFirstGemPack);
+// The two choices of each category have codes side by side.
+void ReportChoice(RetentionEvent choice, int kind) {
+    Util::igaWorksRetentione(choice + 2 * kind);
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ int ShopListPosition(int row) {
 void PlayTank::InitExitPopup() {
     OpenDialog(StringId::ExitQuestion, StringId::Quit, StringId::CloudSave);
     EnablePopupButtons(PopupButton::DialogClose);
-    const std::string& gold = DrawDoubleNumberText(userData->rewardGold * 15 / 10);
+    const std::string& gold = DrawDoubleNumberText(userData->rewardGold * kGoldNoticeTenths / 10);
     const StringId wording = StringId::NotificationGold0 + engine::Random(kGoldNoticeWordings);
     PopupString[ExitText::GoldNotice].SetText(FormatText(layer->getString(wording), {gold, gold}));
     SetPopupString(ExitText::ReturnNotice, StringId::NotificationReturn);
@@ -39,7 +41,7 @@ void PlayTank::ViewExitPopup() {
 }
 
 void PlayTank::TouchExitPopup(Point point, TouchPhase phase) {
-    if (Clicked(PopupButtons[PopupButton::DialogLeft], point, phase)) {
+    if (PopupButtons[PopupButton::DialogLeft].Touch(point, phase)) {
         Quit();
     } else if (Clicked(PopupButtons[PopupButton::DialogRight], point, phase)) {
         AskCloud(CloudAskSave);
@@ -56,6 +58,7 @@ void PlayTank::Quit() {
         userData->gameData.pushTimersSet = true;
     }
     userData->Save();
+    sound->PlayEffectSound(SoundEffectId::Touch);
     quitting = true;
     DisposePopup();
     Dispose();
@@ -75,7 +78,7 @@ void PlayTank::InitSupplyPopup() {
 
 void PlayTank::ViewSupplyPopup() {
     const bool gold = supply.giftKind == GiftKind::BigGold;
-    DrawDialog();
+    DrawDialogPlate();
     layer->Draw(PopupTextures[PopupTexture::SupplyAirship], at.Centre(0, -370));
     layer->Draw(PopupTextures[gold ? PopupTexture::RewardGold : PopupTexture::RewardGems],
                 at.Centre(-226, -140));
@@ -106,15 +109,7 @@ void PlayTank::TouchShopPopup(Point point, TouchPhase phase) {
     if (!PopupButtons[PopupButton::DialogRight].Touch(point, phase)) return;
     DisposePopup();
     sound->PlayEffectSound(SoundEffectId::ShopPurchase);
-    const int row = popup.popupItem;
-    if (!UseGem(userData->shopData[row].price)) return;
-    if (row == ShopRowGoldPack) {
-        AddGold(GoldPackAmount(), GoldKind::Plain);
-    } else {
-        userData->addShopItem(row);
-        userData->shopData[row].status = ShopItemOwned;
-    }
-    Util::igaWorksRetentione(RetentionEvent::ShopRow + ShopListPosition(row));
+    BuyShopItem(popup.popupItem);
 }
 
 void PlayTank::InitAchievePopup() {
@@ -130,10 +125,10 @@ void PlayTank::TouchAchievePopup(Point point, TouchPhase phase) {
     if (Clicked(PopupButtons[PopupButton::DialogLeft], point, phase)) {
         DisposePopup();
         RewardAchieve(kind, 1);
-        Util::igaWorksRetentione(RetentionEvent::AchievementPlainReward + 2 * kind);
+        ReportChoice(RetentionEvent::AchievementPlainReward, kind);
     } else if (Clicked(PopupButtons[PopupButton::DialogRight], point, phase)) {
         DisposePopup();
-        Util::igaWorksRetentione(RetentionEvent::AchievementVideoReward + 2 * kind);
+        ReportChoice(RetentionEvent::AchievementVideoReward, kind);
         StartVideo(GiftKind::AchievementVideo, kind);
     }
 }

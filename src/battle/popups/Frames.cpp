@@ -18,7 +18,7 @@ void PlayTank::SetPopupString(AnyIndex slot, StringId id) {
 }
 
 void PlayTank::SetPopupStringImage(AnyIndex slot, const TextImageStyle& style) {
-    static_cast<TextImage&>(PopupString[slot]) = RenderText(PopupString[slot].text, style);
+    RenderSlot(PopupString[slot], PopupString[slot].text, style);
 }
 
 void PlayTank::WritePopupText(AnyIndex slot, StringId id, const TextImageStyle& style) {
@@ -52,18 +52,19 @@ void PlayTank::DrawBlackBackdrop(int opacity) {
 }
 
 void PlayTank::OpenDialog(StringId message, StringId left, StringId right, DialogStyle style) {
-    EnablePopupButtons(PopupButton::DialogLeft, 2);
+    EnablePopupButtons(PopupButton::DialogLeft);
+    EnablePopupButtons(PopupButton::DialogRight);
     WritePopupText(DialogText::Message, message, style.message);
     WritePopupText(DialogText::LeftCaption, left, style.caption);
     WritePopupText(DialogText::RightCaption, right, style.caption);
 }
 
-void PlayTank::DrawDialog() {
+void PlayTank::DrawDialogPlate() {
     layer->Draw(PopupTextures[PopupTexture::Dialog], at.Centre(0, -255));
 }
 
 void PlayTank::DrawDialog(AnyIndex messageSlot) {
-    DrawDialog();
+    DrawDialogPlate();
     DrawText(PopupString[messageSlot], at.Centre(0, -367));
 }
 

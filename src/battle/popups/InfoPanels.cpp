@@ -38,8 +38,6 @@ constexpr float kCurrentValueY = -392;
 constexpr float kNextCaptionY = -312;
 constexpr float kNextValueY = -257;
 
-constexpr int kFaded = 128;
-
 void OpenInfo(PlayTank& screen, StringId title, StringId name, int level) {
     screen.EnablePopupButtons(PopupButton::InfoClose);
     screen.WritePopupText(InfoText::Title, title, kTitleStyle);
@@ -85,9 +83,9 @@ void DrawAttackInfo(PlayTank& screen, const engine::TexturePtr& icon, const auto
                             {.align = NumberAlign::Left});
     if (unit.level >= kMaxUnitLevel) return;
     DrawLine(screen, InfoText::NextCaption, kRowsX, kNextCaptionY);
-    DrawLine(screen, InfoText::CurrentValue, kRowsX, kNextValueY, kFaded);
+    DrawLine(screen, InfoText::CurrentValue, kRowsX, kNextValueY, kDimOpacity);
     screen.DrawDoubleNumber(unit.nextAttack, screen.at.Bottom(figureX, kNextValueY),
-                            {.align = NumberAlign::Left, .opacity = kFaded});
+                            {.align = NumberAlign::Left, .opacity = kDimOpacity});
 }
 
 void TouchInfo(PlayTank& screen, engine::Point point, TouchPhase phase) {
@@ -139,14 +137,10 @@ void PlayTank::TouchSkillInfoPopup(Point point, TouchPhase phase) {
 }
 
 void PlayTank::InitPromotionInfoPopup() {
-    const int medals = userData->gameData.medals;
-    OpenInfo(*this, StringId::PromotionInfoTitle, StringId::Promotion, medals);
+    OpenInfo(*this, StringId::PromotionInfoTitle, StringId::Promotion, userData->gameData.medals);
     WritePopupText(InfoText::Description, StringId::PromotionDescription, kCurrentStyle);
-    const float factor = medals / kMedalsPerBonus + 1;
-    const float nextFactor = factor + userData->promotionMedals / kMedalsPerBonus;
-    const std::string_view format = layer->getString(StringId::MedalBonus);
-    WritePopupText(InfoText::CurrentValue, FormatText(format, {double{factor}}), kCurrentStyle);
-    WritePopupText(InfoText::NextValue, FormatText(format, {double{nextFactor}}), kNextStyle);
+    WritePopupText(InfoText::CurrentValue, MedalBonusText(0), kCurrentStyle);
+    WritePopupText(InfoText::NextValue, MedalBonusText(userData->promotionMedals), kNextStyle);
 }
 
 void PlayTank::ViewPromotionInfoPopup() {

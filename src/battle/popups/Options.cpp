@@ -22,6 +22,10 @@ constexpr int kOptionCount = std::ssize(kCaptions);
 constexpr bool OptionData::*kSwitches[] = {&OptionData::musicOff, &OptionData::effectsOff,
                                            &OptionData::pushOff};
 
+constexpr TextImageStyle kCaptionStyle = PopupStyle(800);
+constexpr TextImageStyle kTitleStyle = PopupStyle(800, 40);
+constexpr TextImageStyle kVersionStyle = PopupStyle(860);
+
 enum class OptionText { Caption0 = 2, Title = 12, Version };
 
 // In design units, but for the banner, which the host measures in pixels.
@@ -29,28 +33,34 @@ constexpr int kBackdropHeight = 330;
 constexpr float kOptionsHeight = 1435;
 constexpr float kBannerHeight = 90;
 constexpr float kSleepLineY = 50;
+constexpr Gauge kSleepHitPoints{.fullWidth = 242, .barHeight = 10};
 
-void ChooseOption(PlayTank& screen, PopupButton option) {
+// The effects' switch is heard to click only when it has turned them on.
+void FlipSwitch(PlayTank& screen, PopupButton option) {
     SoundEngine& sound = *screen.sound;
     OptionData& options = screen.userData->optionData;
-    // The effects' switch clicks when it has turned them on.
     if (option == PopupButton::Effects) sound.MuteEffectSound();
-    if (option < PopupButton::Sleep) sound.PlayEffectSound(SoundEffectId::Touch);
+    sound.PlayEffectSound(SoundEffectId::Touch);
+    if (option == PopupButton::Music) {
+        if (!options.musicOff) sound.PauseBgm();
+        sound.MuteBgmSound();
+    }
+    if (option == PopupButton::Push) options.pushOff = !options.pushOff;
+    screen.userData->Save();
+}
+
+void ChooseOption(PlayTank& screen, PopupButton option) {
     switch (option) {
-        case PopupButton::Music:
-            if (!options.musicOff) sound.PauseBgm();
-            sound.MuteBgmSound();
-            break;
-        case PopupButton::Push: options.pushOff = !options.pushOff; break;
-        case PopupButton::CloudSave: return screen.AskCloud(CloudAskSave);
-        case PopupButton::CloudLoad: return screen.AskCloud(CloudAskLoad);
+        case PopupButton::CloudSave:
+        case PopupButton::CloudLoad:
+            screen.sound->PlayEffectSound(SoundEffectId::Touch);
+            return screen.AskCloud(option == PopupButton::CloudSave ? CloudAskSave : CloudAskLoad);
         case PopupButton::Sleep: return screen.InitPopup(PopupId::BlackOut);
         case PopupButton::Mail: return ShareManager::GotoEmail();
         case PopupButton::Social: return ShareManager::GotoFacebook();
         case PopupButton::Review: return ShareManager::GotoReview();
-        default: break;
+        default: return FlipSwitch(screen, option);
     }
-    screen.userData->Save();
 }
 
 // Falling asleep turns off the sounds that were on, and waking turns those on again.
@@ -65,10 +75,10 @@ void PlayTank::InitOptionPopup() {
     EnablePopupButtons(PopupButton::OptionClose);
     EnablePopupButtons(PopupButton::Music, kOptionCount);
     for (int option = 0; option < kOptionCount; ++option) {
-        WritePopupText(Nth(OptionText::Caption0, option), kCaptions[option], PopupStyle(800));
+        WritePopupText(Nth(OptionText::Caption0, option), kCaptions[option], kCaptionStyle);
     }
-    WritePopupText(OptionText::Title, StringId::OptionTitle, PopupStyle(800, 40));
-    WritePopupText(OptionText::Version, kVersion, PopupStyle(860));
+    WritePopupText(OptionText::Title, StringId::OptionTitle, kTitleStyle);
+    WritePopupText(OptionText::Version, kVersion, kVersionStyle);
     Util::igaWorksRetentione(RetentionEvent::OptionsOpened);
     if (at.screenH > kOptionsHeight * at.scale + kBannerHeight) AdManager::BottomBannerOn();
 }
@@ -115,7 +125,7 @@ void PlayTank::ViewBlackOutPopup() {
     DrawShownGold(at.TopLeft(100, kSleepLineY), {.font = NumberFont::Size34, .align = NumberAlign::Left});
     DrawNumber(userData->gameData.stage, at.TopLeft(410, kSleepLineY), {.align = NumberAlign::Left});
     DrawWave(at.TopLeft(520, kSleepLineY));
-    Gauge hitPoints{242, 10};
+    Gauge hitPoints = kSleepHitPoints;
     MeasureEnemy(hitPoints);
     DrawBar(Ui::HpGauge, hitPoints, at.TopLeft(693, kSleepLineY));
 }

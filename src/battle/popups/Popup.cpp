@@ -67,6 +67,12 @@ void PlayTank::InitPopup(PopupId id) {
     (this->*init)();
 }
 
+void PlayTank::OpenItemPopup(PopupId id, int item) {
+    sound->PlayEffectSound(SoundEffectId::Touch);
+    popup.popupItem = item;
+    InitPopup(id);
+}
+
 // Takes back all that a popup has set up, whether it closes by itself or is replaced.
 void PlayTank::DisposePopup() {
     for (CButton& button : PopupButtons) {

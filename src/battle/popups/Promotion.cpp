@@ -46,6 +46,23 @@ CButton& SlotButton(PlayTank& screen, int slot) {
     return screen.PopupButtons[Nth(PopupButton::PromotionSlot0, slot)];
 }
 
+void WriteRewards(PlayTank& screen) {
+    for (int line = 0; line < std::ssize(kRewards); ++line) {
+        const auto& [label, format, amount] = kRewards[line];
+        screen.WritePopupText(Nth(PromotionText::Label0, line),
+                              FormatText("%s :", {screen.layer->getString(label)}), kRewardStyle);
+        screen.WritePopupText(Nth(PromotionText::Amount0, line),
+                              FormatText(format, {screen.userData->*amount}), kRewardStyle);
+    }
+}
+
+// Interstitials begin with the first chapter card after the first promotion.
+void PreloadInterstitial(PlayTank& screen) {
+    if (screen.userData->gameData.promotions > 0 || screen.interstitialLoaded) return;
+    screen.interstitialLoaded = true;
+    AdManager::InterstitialLoad();
+}
+
 void Promote(PlayTank& screen) {
     screen.SlidePanelOut();
     screen.SetPromotion();
@@ -121,24 +138,13 @@ void PlayTank::InitPromotionPopup() {
     CButton& confirm = PopupButtons[PopupButton::PromotionConfirm];
     confirm.ResetTouchRect(confirm.basePos);
 
-    for (int line = 0; line < std::ssize(kRewards); ++line) {
-        const auto& [label, format, amount] = kRewards[line];
-        WritePopupText(Nth(PromotionText::Label0, line), FormatText("%s :", {layer->getString(label)}),
-                       kRewardStyle);
-        WritePopupText(Nth(PromotionText::Amount0, line), FormatText(format, {userData->*amount}),
-                       kRewardStyle);
-    }
+    WriteRewards(*this);
     WritePopupText(PromotionText::Hint, StringId::PromotionTankHint, kHintStyle);
     WritePopupText(PromotionText::Warning, StringId::PromotionWarning, kWarningStyle);
     WritePopupText(PromotionText::Cancel, StringId::PromotionCancel, kButtonCaptionStyle);
     WritePopupText(PromotionText::Confirm, StringId::PromotionConfirm, kButtonCaptionStyle);
     WritePopupText(PromotionText::Ok, StringId::Ok, kButtonCaptionStyle);
-
-    // Interstitials begin with the first chapter card after the first promotion.
-    if (userData->gameData.promotions == 0 && !interstitialLoaded) {
-        interstitialLoaded = true;
-        AdManager::InterstitialLoad();
-    }
+    PreloadInterstitial(*this);
 }
 
 void PlayTank::ViewPromotionPopup() {

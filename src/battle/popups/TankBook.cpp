@@ -60,6 +60,19 @@ int TankInSlot(const UserData& data, int slot) {
     return kNoTank;
 }
 
+// Only the tanks collected by now can be tapped.
+void FillSlots(PlayTank& screen) {
+    UserData& data = *screen.userData;
+    for (int row = 0; row < data.heroCount; ++row) {
+        data.heroReadData[row].name =
+            CutUtf8(screen.layer->getString(StringId::TankName0 + row), kLongestName);
+    }
+    for (int slot = 0; slot < std::ssize(screen.BookButtons); ++slot) {
+        const int row = TankInSlot(data, slot);
+        screen.BookButtons[slot].SetOn(row != kNoTank && data.heroReadData[row].collected);
+    }
+}
+
 engine::Point ListPoint(const PlayTank& screen, float x, float y) {
     return screen.at.Top(x, y) + engine::Point{0, screen.book.bookScrollY};
 }
@@ -142,13 +155,7 @@ void PlayTank::InitTankBookPopup() {
         WritePopupText(Nth(BookText::Section0, index), UserData::getTextIndexNation(kSections[index].nation),
                        kSectionStyle);
     }
-    for (int row = 0; row < userData->heroCount; ++row) {
-        userData->heroReadData[row].name = CutUtf8(layer->getString(StringId::TankName0 + row), kLongestName);
-    }
-    for (int slot = 0; slot < std::ssize(BookButtons); ++slot) {
-        const int row = TankInSlot(*userData, slot);
-        BookButtons[slot].SetOn(row != kNoTank && userData->heroReadData[row].collected);
-    }
+    FillSlots(*this);
     ResetBookList();
 }
 
@@ -157,8 +164,8 @@ void PlayTank::ViewTankBookPopup() {
 }
 
 bool PlayTank::TouchTankBookPopup(Point point, TouchPhase phase) {
-    if (Clicked(PopupButtons[book.bookDetailOpen ? PopupButton::BookBack : PopupButton::BookClose], point,
-                phase)) {
+    const PopupButton close = book.bookDetailOpen ? PopupButton::BookBack : PopupButton::BookClose;
+    if (Clicked(PopupButtons[close], point, phase)) {
         book.bookDetailOpen ? CloseTankBookInfoPage() : DisposePopup();
         return true;
     }

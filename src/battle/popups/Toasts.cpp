@@ -14,9 +14,29 @@ constexpr float kUpperLineY = -455;
 constexpr float kOnlyLineY = -425;
 constexpr float kLowerLineY = -395;
 
+// The promotion's toasts borrow the achievements' icons, which are larger than the toast's own.
+constexpr float kBorrowedIconScale = 0.7F;
+
 // The daily reward's button was tapped while none was due.
 bool ShowsCountdown(const PopupState& popup) {
     return popup.rewardKind == RewardKind::Daily && popup.claimedGems <= 0;
+}
+
+int LabOf(const UserData& data, int toast) {
+    return data.promotionResult[toast - PromotionToastLab0];
+}
+
+std::string PromotionRewardText(const PlayTank& screen, int toast) {
+    const auto word = [&screen](StringId id) { return screen.layer->getString(id); };
+    const PromotionResult& result = screen.userData->promotionResult;
+    if (toast == PromotionToastMedals) {
+        return FormatText("%s : %d", {word(StringId::PromotionMedals), result[PromotionEntryMedals]});
+    }
+    if (toast == PromotionToastPoints) {
+        return FormatText("%s : %d", {word(StringId::PromotionResearchPoints), result[PromotionEntryPoints]});
+    }
+    const StringId name = StringId::LabName0 + UserData::getLab_30(LabOf(*screen.userData, toast));
+    return FormatText("%s : %s", {word(StringId::PromotionLabs), word(name)});
 }
 
 StringId MessageAfter(int toast) {
@@ -38,7 +58,7 @@ void PlayTank::InitRewardPopup() {
         WritePopupText(ToastText::Detail,
                        FormatText("%d %s", {popup.claimedGems, layer->getString(StringId::Gems)}),
                        kRewardStyle);
-    } else {
+    } else if (popup.rewardKind == RewardKind::Offline) {
         const std::string& gold = DrawDoubleNumberText(offlineGold);
         WritePopupText(ToastText::Headline, StringId::OfflineReport, kRewardStyle);
         WritePopupText(ToastText::Detail,
@@ -71,23 +91,12 @@ void PlayTank::TouchRewardPopup(Point, TouchPhase phase) {
 
 void PlayTank::InitPromotionRewardPopup() {
     OpenToast();
-    const PromotionResult& result = userData->promotionResult;
     const int toast = popup.promotionRewardIndex;
-    std::string text;
-    if (toast == PromotionToastMedals) {
-        text = FormatText("%s : %d",
-                          {layer->getString(StringId::PromotionMedals), result[PromotionEntryMedals]});
-    } else if (toast == PromotionToastPoints) {
-        text = FormatText(
-            "%s : %d", {layer->getString(StringId::PromotionResearchPoints), result[PromotionEntryPoints]});
-    } else {
-        const int lab = result[toast - PromotionToastLab0];
-        const StringId name = StringId::LabName0 + UserData::getLab_30(lab);
-        text = FormatText("%s : %s", {layer->getString(StringId::PromotionLabs), layer->getString(name)});
-        SetLabString(true, lab);
+    if (toast >= PromotionToastLab0) {
+        SetLabString(true, LabOf(*userData, toast));
         ChkAchievement(AchieveGetPassive);
     }
-    WritePopupText(ToastText::Headline, text, kPromotionRewardStyle);
+    WritePopupText(ToastText::Headline, PromotionRewardText(*this, toast), kPromotionRewardStyle);
 }
 
 void PlayTank::ViewPromotionRewardPopup() {
@@ -96,7 +105,8 @@ void PlayTank::ViewPromotionRewardPopup() {
         SetInstanceMessage(MessageAfter(toast));
         ++popup.promotionRewardIndex;
     }
-    DrawToast(AchieveIcons[toast == PromotionToastMedals ? AchievePromotion : AchieveGetPassive], 0.7F);
+    DrawToast(AchieveIcons[toast == PromotionToastMedals ? AchievePromotion : AchieveGetPassive],
+              kBorrowedIconScale);
     DrawText(PopupString[ToastText::Headline], ToastLine(kOnlyLineY));
 }
 

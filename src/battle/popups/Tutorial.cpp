@@ -126,8 +126,8 @@ void PlayTank::ViewTutorialPopup() {
     const int page = Index(popup.tutorialPage);
     layer->Draw(PopupTextures[Nth(PopupTexture::Tutorial0, page)], at.Bottom(0, -535));
     for (const Label& label : kLabels) {
-        if (label.page == popup.tutorialPage)
-            layer->Draw(PopupString[label.text].texture, at.Bottom(label.x, label.y));
+        if (label.page != popup.tutorialPage) continue;
+        layer->Draw(PopupString[label.text].texture, at.Bottom(label.x, label.y));
     }
     const TextRecord& explanation = PopupString[kExplanations[page].text];
     layer->Draw(explanation.texture, at.Bottom(0, kExplanations[page].top + explanation.height / 2));
