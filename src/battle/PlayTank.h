@@ -127,8 +127,8 @@ public:
     TextImage RenderText(std::string_view text, const TextImageStyle& style);
     TextImage RenderText(StringId id, const TextImageStyle& style);
     void RenderSlot(TextRecord& slot, std::string_view text, const TextImageStyle& style);
-    void DrawText(const TextImage& text, Point centre, int opacity = 255);
-    void DrawTextRightOf(const TextImage& text, Point left, int opacity = 255);
+    void DrawText(const TextImage& text, Point centre, int opacity = engine::kOpaque);
+    void DrawTextRightOf(const TextImage& text, Point left, int opacity = engine::kOpaque);
     void DrawTextLeftOf(const TextImage& text, Point right);
     void DrawTextBelow(const TextImage& text, Point top);
 
@@ -373,6 +373,8 @@ public:
     void RewardAchieve(int kind, int multiplier);
     void ReportAchieve(int kind);
     void ReportAchieve2(int kind);
+    // False for a player who is signed out. They are asked to sign in, and tap the button again afterwards.
+    static bool RequireSignIn();
 
     // The shop (panels/ShopTab.cpp).
     void InitShopPause();
@@ -405,8 +407,8 @@ public:
     void EnablePopupButtons(PopupButton first, int count = 1);
     void DrawPopupButton(PopupButton button, AnyIndex captionSlot);
     // Fills the window from the top down with a picture that is `height` design units high.
-    void DrawBackdrop(const engine::TexturePtr& tile, int height, int opacity = 255);
-    void DrawBlackBackdrop(int opacity = 255);
+    void DrawBackdrop(const engine::TexturePtr& tile, int height, int opacity = engine::kOpaque);
+    void DrawBlackBackdrop(int opacity = engine::kOpaque);
     void OpenDialog(StringId message, StringId left, StringId right, DialogStyle style = {});
     void DrawDialogPlate();
     void DrawDialog(AnyIndex messageSlot);

@@ -282,7 +282,7 @@ TEST_F(PanelTest, TheGoldRushAndThePromotionShowTheirGainsAsDecimals) {
             const engine::Point offset = sprite.position - Row(position).action.pos;
             if (std::abs(offset.y - RowFrame::kGainLine) > 1 || std::abs(offset.x) > 100) continue;
             const std::string stem = std::filesystem::path(sprite.texture->name).stem();
-            glyphs += stem.substr(stem.rfind('_'));
+            if (stem.starts_with("no30_")) glyphs += stem.substr(stem.find('_'));
         }
         return glyphs;
     };

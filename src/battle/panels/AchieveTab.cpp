@@ -121,9 +121,9 @@ void PlayTank::ViewAchivePause() {
 
 bool PlayTank::TouchAchivePause(Point point, TouchPhase phase) {
     if (Clicked(MainButtons[kServiceButton], point, phase)) {
-        Gamecenter::IsSignedIn() ? Gamecenter::ShowAchievement() : Gamecenter::SignIn();
+        if (RequireSignIn()) Gamecenter::ShowAchievement();
     } else if (Clicked(MainButtons[kLeaderboardButton], point, phase)) {
-        Gamecenter::IsSignedIn() ? ShowRanking(userData->gameData) : Gamecenter::SignIn();
+        if (RequireSignIn()) ShowRanking(userData->gameData);
     } else if (const auto [target, kind] = TouchRows(point, phase); target == RowTap::Action) {
         Claim(*this, kind);
     } else {
@@ -155,6 +155,12 @@ void PlayTank::RewardAchieve(int kind, int multiplier) {
     if (gamePause.Shows(MenuTab::Achieve)) menuRows[kind].StartFlash();
     SetInstanceMessage(StringId::MessageAchievementClaimed);
     ReportAchieve(kind);
+}
+
+bool PlayTank::RequireSignIn() {
+    if (Gamecenter::IsSignedIn()) return true;
+    Gamecenter::SignIn();
+    return false;
 }
 
 // A player who is signed out is asked to sign in, but only once.

@@ -192,7 +192,11 @@ bool PlayTank::TouchHqPause(Point point, TouchPhase phase) {
 
 void PlayTank::HqMenuUpgrade(int row) {
     if (!UseGold(ItemOf(*userData, row).nextPrice)) return;
-    IsUnit(row) ? UpgradeUnit(*this, row) : UpgradeSkill(*this, row - kFirstSkillRow);
+    if (IsUnit(row)) {
+        UpgradeUnit(*this, row);
+    } else {
+        UpgradeSkill(*this, row - kFirstSkillRow);
+    }
 }
 
 void PlayTank::SetHqMenuListString(int row) {

@@ -79,8 +79,8 @@ void RowFrame::DrawPlates(const RowLook& look) const {
     screen.layer->Draw(screen.UiTextures[locked ? Ui::RowSlotLocked : Ui::RowSlot], slot.centre, 1,
                        slot.rect);
     const Piece icon = Below(screen.list.clipBottom, kRowIconSize, At(kRowIconX, 0), screen.at);
-    screen.layer->Alpha_Effect(row.icon.texture, icon.centre, 0, locked ? kDimOpacity : 255, 1, false, false,
-                               icon.rect);
+    screen.layer->Alpha_Effect(row.icon.texture, icon.centre, 0, locked ? kDimOpacity : engine::kOpaque, 1,
+                               false, false, icon.rect);
     DrawButton(locked ? Ui::DisabledButton : look.button);
 
     if (screen.list.clipTop > 0) return;
@@ -102,9 +102,9 @@ void RowFrame::DrawButton(std::optional<Ui> standIn) const {
 }
 
 void RowFrame::DrawFlash(Ui picture) const {
-    screen.layer->Alpha_Effect(screen.UiTextures[picture], At(-188, 0), 0, 255 - row.flash);
+    screen.layer->Alpha_Effect(screen.UiTextures[picture], At(-188, 0), 0, engine::kOpaque - row.flash);
     row.flash += kFlashStep;
-    if (row.flash > 255) row.flash = MenuRow::kNoFlash;
+    if (row.flash > engine::kOpaque) row.flash = MenuRow::kNoFlash;
 }
 
 void RowFrame::DrawLock() const {
@@ -113,7 +113,8 @@ void RowFrame::DrawLock() const {
 
 void RowFrame::DrawName(const TextImage& name) const {
     if (!Shows(kNameLine)) return;
-    screen.DrawTextRightOf(name, At(kTextLeft, kNameLine), row.state == RowStateLocked ? kDimOpacity : 255);
+    screen.DrawTextRightOf(name, At(kTextLeft, kNameLine),
+                           row.state == RowStateLocked ? kDimOpacity : engine::kOpaque);
 }
 
 RowFrame::Point RowFrame::DrawLabel(UiLabel label, float line) const {

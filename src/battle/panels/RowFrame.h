@@ -51,7 +51,7 @@ public:
     void DrawCurrency(Ui icon, bool grey = false) const;
     void DrawCount(int count) const;
     void DrawGoldPrice(double price) const;
-    void DrawCaption(UiLabel caption, float y = kCaptionLine, int opacity = 255) const;
+    void DrawCaption(UiLabel caption, float y = kCaptionLine, int opacity = engine::kOpaque) const;
     // The caption of what is bought with gold, or what keeps it from being bought.
     void DrawUpgradeCaption(int unlockStage) const;
     // Only a ready row says what its purchase adds.

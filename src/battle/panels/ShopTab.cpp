@@ -92,7 +92,7 @@ void DrawTimeLeft(PlayTank& screen, const RowFrame& frame, int row) {
 void DrawOffer(const RowFrame& frame, const ShopData& item) {
     const bool ready = frame.row.state == RowStateReady;
     const auto caption = [&](UiLabel label) {
-        frame.DrawCaption(label, RowFrame::kLowCaptionY, ready ? 255 : kDimOpacity);
+        frame.DrawCaption(label, RowFrame::kLowCaptionY, ready ? engine::kOpaque : kDimOpacity);
     };
     if (item.currency == ShopCurrencyVideo) {
         caption(UiLabel::WatchVideo);
@@ -118,7 +118,11 @@ void DrawRow(PlayTank& screen, const RowFrame& frame) {
     if (item.status == ShopItemLocked) frame.DrawLock();
     frame.DrawName(screen.ShopTextImages[row]);
     frame.DrawDetail(DescriptionOf(screen, row));
-    item.status == ShopItemRunning ? DrawTimeLeft(screen, frame, row) : DrawOffer(frame, item);
+    if (item.status == ShopItemRunning) {
+        DrawTimeLeft(screen, frame, row);
+    } else {
+        DrawOffer(frame, item);
+    }
 }
 
 void StartBoost(PlayTank& screen, const PlayTank::Boost& boost, int row) {
@@ -157,8 +161,11 @@ void Act(PlayTank& screen, MenuRow& menuRow) {
         return screen.StartVideo(GiftKind::ShopVideo);
     }
     menuRow.StartFlash();
-    const PlayTank::Boost* boost = BoostOf(row);
-    boost ? StartBoost(screen, *boost, row) : SwitchLock(screen, row);
+    if (const PlayTank::Boost* boost = BoostOf(row)) {
+        StartBoost(screen, *boost, row);
+    } else {
+        SwitchLock(screen, row);
+    }
     screen.userData->Save();
 }
 

@@ -31,6 +31,12 @@ void StartLoad(PlayTank& screen) {
     screen.popup.cloudState = CloudLoading;
 }
 
+void StartTransfer(PlayTank& screen) {
+    screen.EnablePopupButtons(PopupButton::DialogOk);
+    if (screen.popup.cloudState == CloudAskSave) return StartSave(screen);
+    StartLoad(screen);
+}
+
 void PollSave(PlayTank& screen) {
     const CloudSaveStatus status = Gamecenter::GetStateSave();
     if (status == CloudSaveStatus::Stored) ShowResult(screen, CloudSaved, StringId::CloudSaved);
@@ -50,9 +56,8 @@ void PollLoad(PlayTank& screen) {
 
 }  // namespace
 
-// A player who is signed out is asked to sign in, and taps the button again afterwards.
 void PlayTank::AskCloud(CloudState question) {
-    if (!Gamecenter::IsSignedIn()) return Gamecenter::SignIn();
+    if (!RequireSignIn()) return;
     popup.cloudState = question;
     InitPopup(PopupId::Cloud);
 }
@@ -82,7 +87,6 @@ void PlayTank::TouchCloudPopup(Point point, TouchPhase phase) {
     if (Clicked(PopupButtons[asking ? PopupButton::DialogLeft : PopupButton::DialogOk], point, phase)) {
         DisposePopup();
     } else if (asking && Clicked(PopupButtons[PopupButton::DialogRight], point, phase)) {
-        popup.cloudState == CloudAskSave ? StartSave(*this) : StartLoad(*this);
-        EnablePopupButtons(PopupButton::DialogOk);
+        StartTransfer(*this);
     }
 }

@@ -48,7 +48,7 @@ void OpenInfo(PlayTank& screen, StringId title, StringId name, int level) {
     screen.WritePopupText(InfoText::NextCaption, StringId::InfoNext, kNextStyle);
 }
 
-void DrawLine(PlayTank& screen, InfoText slot, float x, float y, int opacity = 255) {
+void DrawLine(PlayTank& screen, InfoText slot, float x, float y, int opacity = engine::kOpaque) {
     screen.DrawTextRightOf(screen.PopupString[slot], screen.at.Bottom(x, y), opacity);
 }
 

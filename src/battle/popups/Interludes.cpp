@@ -14,7 +14,6 @@ enum class EndingText { Story };
 constexpr TextImageStyle kEndingStyle = PopupStyle(900, 40);
 
 // The ending's black veil. It is not drawn from kVeilClear down, where its count times the hold.
-constexpr int kVeilOpaque = 255;
 constexpr int kVeilStep = 10;
 constexpr int kVeilClear = 100;
 constexpr int kVeilHoldEnd = -100;
@@ -49,7 +48,7 @@ void MoveCard(PlayTank& screen) {
 
 void FinishEnding(PlayTank& screen) {
     const UserData::SaveGuard oneWrite(*screen.userData);
-    screen.popup.endingFade = kVeilOpaque;
+    screen.popup.endingFade = engine::kOpaque;
     screen.pendingStep = PendingStep::DailyReward;
     screen.ReplayLastStage();
     screen.DisposePopup();
@@ -84,7 +83,7 @@ void PlayTank::ViewStartChapterPopup() {
     MoveCard(*this);
     const FieldReadData& field = userData->CurrentField();
     const float slide = popup.popupSlide;
-    DrawBlackBackdrop(255 - static_cast<int>(slide * 255 / kCardWidth));
+    DrawBlackBackdrop(engine::kOpaque - static_cast<int>(slide * engine::kOpaque / kCardWidth));
     layer->Draw(ResultMapTextures[field.ground], at.Centre(slide, -460));
     layer->Draw(AttribIcons[field.nation], at.Centre(slide - 508, -437));
     DrawTextRightOf(PopupString[CardText::Nation], at.Centre(slide - 468, -437));
@@ -97,7 +96,7 @@ void PlayTank::TouchStartChapterPopup(Point, TouchPhase) {}
 void PlayTank::InitEndingPopup() {
     sound->ChangeTrack(BgmTrack::Ending);
     pendingStep = PendingStep::EndingFadeIn;
-    popup.endingFade = kVeilOpaque;
+    popup.endingFade = engine::kOpaque;
     WritePopupText(EndingText::Story, StringId::Ending, kEndingStyle);
 }
 

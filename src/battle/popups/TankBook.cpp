@@ -99,11 +99,15 @@ void DrawBanner(PlayTank& screen, int index) {
 void DrawSlot(PlayTank& screen, int slot) {
     HLayer& layer = *screen.layer;
     CButton& button = screen.BookButtons[slot];
-    button.enabled ? button.View(&layer) : layer.Draw(button.texture, button.pos);
+    if (button.enabled) {
+        button.View(&layer);
+    } else {
+        layer.Draw(button.texture, button.pos);
+    }
     const int row = TankInSlot(*screen.userData, slot);
     if (row == kNoTank) return;
     layer.Alpha_Effect(screen.TankIcons[row], button.pos + screen.at.Offset(0, -15), 0,
-                       button.enabled ? 255 : kUncollectedOpacity);
+                       button.enabled ? engine::kOpaque : kUncollectedOpacity);
     if (!button.enabled) return;
     layer.Draw(screen.TankNameImages[row].texture, button.pos + screen.at.Offset(0, 80 + screen.textOffsetY),
                kNameScale);
@@ -160,16 +164,24 @@ void PlayTank::InitTankBookPopup() {
 }
 
 void PlayTank::ViewTankBookPopup() {
-    book.bookDetailOpen ? DrawPage(*this) : DrawList(*this);
+    if (book.bookDetailOpen) {
+        DrawPage(*this);
+    } else {
+        DrawList(*this);
+    }
 }
 
 bool PlayTank::TouchTankBookPopup(Point point, TouchPhase phase) {
-    const PopupButton close = book.bookDetailOpen ? PopupButton::BookBack : PopupButton::BookClose;
-    if (Clicked(PopupButtons[close], point, phase)) {
-        book.bookDetailOpen ? CloseTankBookInfoPage() : DisposePopup();
+    if (book.bookDetailOpen) {
+        const bool back = Clicked(PopupButtons[PopupButton::BookBack], point, phase);
+        if (back) CloseTankBookInfoPage();
+        return back;
+    }
+    if (Clicked(PopupButtons[PopupButton::BookClose], point, phase)) {
+        DisposePopup();
         return true;
     }
-    for (int slot = 0; slot < std::ssize(BookButtons) && !book.bookDetailOpen; ++slot) {
+    for (int slot = 0; slot < std::ssize(BookButtons); ++slot) {
         if (!Clicked(BookButtons[slot], point, phase)) continue;
         book.bookDetailOpen = true;
         popup.popupItem = TankInSlot(*userData, slot);
