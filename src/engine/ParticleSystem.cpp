@@ -22,7 +22,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::Load(std::string_view path, cons
         }
         TexturePtr loaded = loadTexture(described.texture);
         if (!loaded) return nullptr;
-        system->emitters.emplace_back(std::move(described), std::move(loaded), seeds.Next());
+        system->AddLayer(ParticleEmitter(std::move(described), std::move(loaded), seeds.Next()));
     }
     return system;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ParticleEmitter.h"
@@ -18,6 +19,8 @@ public:
     // Null, and reported, when the packaged file or one of its textures cannot be read.
     static std::shared_ptr<ParticleSystem> Load(std::string_view path, const TextureLoader& loadTexture,
                                                 std::uint32_t seed = 0);
+
+    void AddLayer(ParticleEmitter layer) { emitters.push_back(std::move(layer)); }
 
     // Drops the live particles and emits from the beginning.
     void Restart();

@@ -74,7 +74,8 @@ TEST_F(SdlDisplayTest, DrawsEveryParticleOfASystemAtItsPlace) {
     burst.life = {1};
     burst.startSize = burst.endSize = {10};
     burst.startColor = burst.endColor = {{{1}, {0}, {0}, {0.2F}}};
-    const auto system = std::make_shared<engine::ParticleSystem>(burst, Pair(kWhite, kWhite).texture);
+    const auto system = std::make_shared<engine::ParticleSystem>();
+    system->AddLayer({burst, Pair(kWhite, kWhite).texture});
     system->Advance(0.1F);
 
     const engine::Sprite sprite{.particles = system, .position = {20, 70}, .scaleX = 2, .scaleY = 2};
