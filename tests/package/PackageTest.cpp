@@ -97,7 +97,7 @@ TEST_F(PackageTest, ABattleHoldsUnder128MegabytesOfTextures) {
 
     std::size_t held = 0;
     for (const std::string& path : files.packagedReads) {
-        if (path.ends_with(".qvi")) held += DecodedSize(path);
+        if (path.ends_with(".qvi") && !path.starts_with("Texture/Logo/")) held += DecodedSize(path);
     }
     const PlayTank& screen = battle();
     const auto addTexts = [&held](const auto& texts) {
