@@ -13,7 +13,7 @@ from pathlib import Path
 
 BIN = Path(os.environ["TANK_BIN"])
 PACKAGE = Path(os.environ["TANK_PACKAGE"])
-PATIENCE = 120  # Seconds; only a failing test ever waits that long.
+PATIENCE = 300  # Seconds; only a failing test ever waits that long.
 
 
 class ProgramTest(unittest.TestCase):
@@ -40,27 +40,39 @@ class ProgramTest(unittest.TestCase):
         self.assertIn(naming, result.stderr)
 
 
-class Window(ProgramTest):
+class DisplayTest(ProgramTest):
+    WIDTH, HEIGHT = 800, 600
+
     def setUp(self):
         super().setUp()
-        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-noreset",
-                            "-fbdir", self.folder, stdout=subprocess.PIPE)
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{self.WIDTH}x{self.HEIGHT}x24",
+                            "-noreset", "-fbdir", self.folder, stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
 
     def colours_on_screen(self):
         """The server keeps its screen in an XWD file, whose pixels come last."""
         screen = (self.folder / "Xvfb_screen0").read_bytes()
-        return len(set(memoryview(screen[-800 * 600 * 4:]).cast("I")))
+        return len(set(memoryview(screen[-self.WIDTH * self.HEIGHT * 4:]).cast("I")))
 
-    def start_game(self):
-        game = self.start(BIN / "tank")
+    def until(self, done, goal, step=lambda: None):
+        """Repeats the step until the goal is reached, however slowly the machine runs the game."""
         deadline = time.monotonic() + PATIENCE
-        while self.colours_on_screen() < 200:
-            self.assertIsNone(game.poll(), "the game ended by itself")
-            self.assertLess(time.monotonic(), deadline, "no picture appeared")
+        while not done():
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {goal}")
+            step()
             time.sleep(0.05)
+
+    def assert_running(self, game):
+        self.assertIsNone(game.poll(), "the game ended by itself")
+
+    def start_game(self, *arguments, program=BIN / "tank", **options):
+        self.until(lambda: self.colours_on_screen() == 1, "an empty screen")
+        game = self.start(program, *arguments, **options)
+        self.until(lambda: self.colours_on_screen() >= 200, "a picture", lambda: self.assert_running(game))
         return game
 
+
+class Window(DisplayTest):
     def test_shows_a_picture_and_ends_cleanly_on_sigterm(self):
         game = self.start_game()
         game.send_signal(signal.SIGTERM)
@@ -72,6 +84,84 @@ class Window(ProgramTest):
         self.assert_refused(self.run_program("tank"), "already running")
         game.send_signal(signal.SIGINT)
         self.assertEqual(game.wait(PATIENCE), 0)
+
+
+class Journey(DisplayTest):
+    """The game ignores input while something slides or fades, so each step is one that can safely be repeated."""
+
+    # On the game's own 1080 x 1920.
+    FIELD = (540, 810)
+    HQ_TAB = (108, 1867)
+    FIRST_UPGRADE = (912, 1077)
+    QUIT = (360, 817)
+
+    def start_in_wide_window(self):
+        """It fills the screen, so that every click has to find its way through the letterbox."""
+        self.game = self.start_game("--size", f"{self.WIDTH}x{self.HEIGHT}")
+
+    def click(self, point):
+        scale = self.HEIGHT / 1920
+        x, y = self.WIDTH / 2 + (point[0] - 540) * scale, point[1] * scale
+        return ["mousemove", str(round(x)), str(round(y)), "mousedown", "1", "mouseup", "1"]
+
+    def send(self, events):
+        subprocess.run(["xdotool", *events], env=self.env, check=True, timeout=PATIENCE)
+
+    def saved(self):
+        """What a game would find in the progress file now."""
+        copy = self.folder / "copy"
+        copy.mkdir(exist_ok=True)
+        shutil.copy(self.progress, copy)
+        return json.loads(self.run_program("tank-replay", "--data-dir", copy, "-", script="state\n").stdout)
+
+    def play_until(self, reached, goal, *points):
+        def step():
+            self.assert_running(self.game)
+            self.send([event for point in points for event in self.click(point)])
+
+        self.until(lambda: reached(self.saved()), goal, step)
+
+    def quit_through_the_exit_popup(self):
+        self.until(lambda: self.game.poll() is not None, "the game to end",
+                   lambda: self.send(["key", "Escape", *self.click(self.QUIT)]))
+        self.assertEqual(self.game.returncode, 0)
+
+    def test_a_new_player_fights_buys_quits_and_finds_the_progress_again(self):
+        def enemy(state):
+            return state["stage"], state["wave"]
+
+        self.start_in_wide_window()
+        new = self.saved()
+        self.play_until(lambda state: state["tutorialDone"], "the end of the tutorial", self.FIELD)
+        self.play_until(lambda state: state["gold"] > new["gold"] and enemy(state) > enemy(new), "a kill",
+                        self.FIELD)
+        self.play_until(lambda state: state["hqLevels"][0] > new["hqLevels"][0], "a purchase",
+                        self.FIELD, self.FIRST_UPGRADE, self.HQ_TAB)
+        self.quit_through_the_exit_popup()
+        left = self.saved()
+
+        self.start_in_wide_window()
+        self.play_until(lambda state: state["gold"] > left["gold"], "a kill after the restart", self.FIELD)
+        self.quit_through_the_exit_popup()
+        found = self.saved()
+        self.assertEqual(found["hqLevels"], left["hqLevels"])
+        self.assertGreaterEqual(enemy(found), enemy(left))
+
+
+class Installed(DisplayTest):
+    def test_runs_from_any_directory_on_its_own_package(self):
+        prefix = self.folder / "prefix"
+        subprocess.run([os.environ["TANK_CMAKE"], "--install", BIN.parent, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        moved = prefix.rename(self.folder / "my games")
+        link = self.folder / "shortcut"
+        link.symlink_to(moved / "bin/tank")
+
+        game = self.start_game(program=link, cwd="/", stderr=subprocess.PIPE)
+        game.terminate()
+        complaints = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 0)
+        self.assertNotIn("cannot", complaints)
 
 
 class BadStart(ProgramTest):
