@@ -47,12 +47,17 @@ constexpr SDL_Color Premultiplied(engine::Color color) {
     return {scaled(color.red), scaled(color.green), scaled(color.blue), color.alpha};
 }
 
-void Premultiply(SDL_Surface& rgba) {
+// Returns whether every pixel is opaque.
+bool Premultiply(SDL_Surface& rgba) {
     const std::span pixels(static_cast<SDL_Color*>(rgba.pixels),
                            static_cast<std::size_t>(rgba.h) * rgba.pitch / 4);
+    bool opaque = true;
     for (SDL_Color& pixel : pixels) {
-        if (pixel.a != SDL_ALPHA_OPAQUE) pixel = Premultiplied({pixel.r, pixel.g, pixel.b, pixel.a});
+        if (pixel.a == SDL_ALPHA_OPAQUE) continue;
+        pixel = Premultiplied({pixel.r, pixel.g, pixel.b, pixel.a});
+        opaque = false;
     }
+    return opaque;
 }
 
 SDL_BlendMode PremultipliedBlend(engine::Blend blend) {
@@ -89,19 +94,19 @@ void AppendQuad(std::vector<SDL_Vertex>& vertices, const Corners& corners, engin
 }
 
 // The largest rectangle of the picture's shape, in the middle of the frame.
-SDL_FRect Letterbox(engine::Size picture, float frameWidth, float frameHeight) {
+SDL_Rect Letterbox(engine::Size picture, int frameWidth, int frameHeight) {
     const float scale = std::min(frameWidth / picture.width, frameHeight / picture.height);
-    const float width = std::max(std::round(picture.width * scale), 1.0F);
-    const float height = std::max(std::round(picture.height * scale), 1.0F);
-    return {std::floor((frameWidth - width) / 2), std::floor((frameHeight - height) / 2), width, height};
+    const int width = std::max(static_cast<int>(std::lround(picture.width * scale)), 1);
+    const int height = std::max(static_cast<int>(std::lround(picture.height * scale)), 1);
+    return {(frameWidth - width) / 2, (frameHeight - height) / 2, width, height};
 }
 
 engine::Size SizeForDisplay(engine::Size picture) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {picture.width / 2, picture.height / 2};
-    const SDL_FRect fitted =
-        Letterbox(picture, usable.w, std::min(usable.h * kShareOfDisplay, picture.height));
-    return {fitted.w, fitted.h};
+    const auto height = static_cast<int>(std::min(usable.h * kShareOfDisplay, picture.height));
+    const SDL_Rect fitted = Letterbox(picture, usable.w, height);
+    return {static_cast<float>(fitted.w), static_cast<float>(fitted.h)};
 }
 
 }  // namespace
@@ -115,6 +120,7 @@ struct SdlDisplay::Device {
 struct SdlDisplay::SdlTexture : engine::Texture {
     std::shared_ptr<Device> device;
     TextureHandle pixels;
+    bool opaque = false;
 };
 
 SdlDisplay::SdlDisplay(engine::Size canvasSize, Mode mode) : size(canvasSize) {
@@ -134,23 +140,27 @@ SdlDisplay::SdlDisplay(engine::Size canvasSize, Mode mode) : size(canvasSize) {
         SDL_CreateRenderer(device->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!device->renderer) throw SdlError("cannot draw on this display");
 
-    canvas.reset(SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                   static_cast<int>(size.width), static_cast<int>(size.height)));
-    if (!canvas || SDL_SetRenderTarget(device->renderer.get(), canvas.get()) != 0) {
+    if (mode == Mode::Window) return;
+    offScreen.reset(SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.width),
+                                      static_cast<int>(size.height)));
+    if (!offScreen || SDL_SetRenderTarget(device->renderer.get(), offScreen.get()) != 0) {
         throw SdlError("cannot draw on this display");
     }
 }
 
 engine::TexturePtr SdlDisplay::Decode(engine::ByteView image, std::string_view name) {
     SurfaceHandle surface(IMG_Load_RW(StreamOf(image), SDL_TRUE));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface) return nullptr;
-    Premultiply(*surface);
 
     auto texture = std::make_shared<SdlTexture>();
     texture->name = name;
     texture->width = surface->w;
     texture->height = surface->h;
+    texture->opaque = Premultiply(*surface);
     texture->device = device;
     texture->pixels.reset(SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
@@ -159,10 +169,26 @@ engine::TexturePtr SdlDisplay::Decode(engine::ByteView image, std::string_view n
     return texture;
 }
 
+// The sprites go straight into the window. Without a graphics card every pixel counts, and a window of half
+// the canvas's size then costs a quarter.
 void SdlDisplay::Draw(std::span<const engine::Sprite> sprites, engine::Color background) {
-    const SDL_Color overBlack = Premultiplied(background);
-    SDL_SetRenderDrawColor(device->renderer.get(), overBlack.r, overBlack.g, overBlack.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(device->renderer.get());
+    SDL_Renderer* renderer = device->renderer.get();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect area = Letterbox(size, width, height);
+    // SDL takes the viewport for a scaled one.
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, &area);
+    SDL_RenderSetScale(renderer, area.w / size.width, area.h / size.height);
+
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    if (background.alpha > 0) {
+        const SDL_Color overBlack = Premultiplied(background);
+        SDL_SetRenderDrawColor(renderer, overBlack.r, overBlack.g, overBlack.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(renderer, nullptr);
+    }
     DrawOver(sprites);
 }
 
@@ -189,25 +215,14 @@ void SdlDisplay::ShowWindow(const std::string& title, std::optional<engine::Size
 }
 
 void SdlDisplay::Present() {
-    SDL_Renderer* renderer = device->renderer.get();
-    SDL_SetRenderTarget(renderer, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const SDL_FRect area = Letterbox(size, width, height);
-
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopyF(renderer, canvas.get(), nullptr, &area);
-    SDL_RenderPresent(renderer);
-    SDL_SetRenderTarget(renderer, canvas.get());
+    SDL_RenderPresent(device->renderer.get());
 }
 
 Point SdlDisplay::ToCanvas(Point inWindow) const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(device->window.get(), &width, &height);
-    const SDL_FRect area = Letterbox(size, width, height);
+    const SDL_Rect area = Letterbox(size, width, height);
     return {(inWindow.x - area.x) * size.width / area.w, (inWindow.y - area.y) * size.height / area.h};
 }
 
@@ -252,7 +267,12 @@ void SdlDisplay::Submit(const engine::Texture& texture, engine::Blend blend) {
     const auto* standIn = dynamic_cast<const TextureStandIn*>(&texture);
     if (const auto* own =
             dynamic_cast<const SdlTexture*>(standIn != nullptr ? standIn->Resolve(*this) : &texture)) {
-        SDL_SetTextureBlendMode(own->pixels.get(), PremultipliedBlend(blend));
+        // What hides all behind it, as the ground does, is not worth blending.
+        const bool hides = own->opaque && blend == engine::Blend::Normal &&
+                           std::ranges::all_of(vertices, [](const SDL_Vertex& corner) {
+                               return corner.color.a == SDL_ALPHA_OPAQUE;
+                           });
+        SDL_SetTextureBlendMode(own->pixels.get(), hides ? SDL_BLENDMODE_NONE : PremultipliedBlend(blend));
         SDL_RenderGeometry(device->renderer.get(), own->pixels.get(), vertices.data(), vertexCount,
                            indices.data(), indexCount);
     }

@@ -14,8 +14,8 @@ struct TextureStandIn : engine::Texture {
     virtual const engine::Texture* Resolve(engine::Display& display) const = 0;
 };
 
-// Draws the game on a canvas of the size that the game was told, with SDL's accelerated renderer, and shows
-// that canvas letterboxed in a window.
+// Draws the game with SDL's accelerated renderer. The canvas, of the size that the game was told, is scaled
+// and letterboxed to the window.
 class SdlDisplay : public engine::Display {
 public:
     enum class Mode : std::uint8_t { Window, OffScreen };
@@ -34,7 +34,7 @@ public:
     // Where on the canvas a point of the window lies.
     engine::Point ToCanvas(engine::Point inWindow) const;
 
-    // The canvas, as bytes of red, green and blue.
+    // What was drawn off screen, as bytes of red, green and blue.
     SurfaceHandle Capture();
 
 private:
@@ -47,7 +47,7 @@ private:
 
     engine::Size size;
     std::shared_ptr<Device> device;  // Shared with the textures, which may outlive the display.
-    TextureHandle canvas;
+    TextureHandle offScreen;         // Stands in for the window, at the size of the canvas.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
