@@ -1,37 +1,34 @@
 #include "BattleScene.h"
 
-#include <algorithm>
 #include <chrono>
 
+#include "Gauges.h"
 #include "app/State.h"
 #include "heap/Heap.h"
 
 namespace {
 
-constexpr int kFramesPerTap = 3;
 constexpr int kFramesPerKill = 30;
 
-double Percentile(std::vector<double>& values, double share) {
-    const auto place = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
-    std::nth_element(values.begin(), place, values.end());
-    return *place;
-}
-
 }  // namespace
+
+void SetHeaviestBattle(UserData& data) {
+    SetLateGame(data);
+    GameData& saved = data.gameData;
+    saved.crossFireOn = saved.hqAutoOn = true;
+    saved.crossFireRow = ShopRowCrossFire12Hours;
+    saved.hqAutoRow = ShopRowHqAuto12Hours;
+    saved.crossFireTick = saved.hqAutoTick = MultiTimer::GetTickCount();
+    saved.bossState = BossStateFailed;
+    saved.lastBossSlot = kFirstBossSlot;
+}
 
 BattleScene::BattleScene(const Preparation& prepare) {
     options.pictures = true;
     options.audio = nullptr;
     options.recordCalls = false;
     Start([&prepare](UserData& data) {
-        SetLateGame(data);
-        GameData& saved = data.gameData;
-        saved.crossFireOn = saved.hqAutoOn = true;
-        saved.crossFireRow = ShopRowCrossFire12Hours;
-        saved.hqAutoRow = ShopRowHqAuto12Hours;
-        saved.crossFireTick = saved.hqAutoTick = MultiTimer::GetTickCount();
-        saved.bossState = BossStateFailed;
-        saved.lastBossSlot = kFirstBossSlot;
+        SetHeaviestBattle(data);
         if (prepare) prepare(data);
     });
 }
@@ -47,7 +44,13 @@ void BattleScene::MeasureFrames(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> microseconds;
     std::size_t quietAllocations = 0;
-    // Every particle system is made at its first start.
+    // A particle system is read from the package at its first start, which for some is many minutes away.
+    for (int slot = 0; slot < kParticleSlotCount; ++slot) {
+        ParticleEffect& particles = battle().particles;
+        if (particles.particleSlots[slot].system) continue;
+        particles.loadPaticle(ParticleId{slot}, {}, ParticleEffect::kKeepCount, 1);
+        particles.stopPaticle(ParticleId{slot});
+    }
     for (int warmUp = 0; warmUp < 3000; ++warmUp) {
         Feed();
         Frames(1);

@@ -4,6 +4,12 @@
 
 #include "rig/BattleRig.h"
 
+inline constexpr int kFramesPerSecond = 30;
+inline constexpr int kFramesPerTap = 3;
+
+// The progress that a BattleScene starts from.
+void SetHeaviestBattle(UserData& data);
+
 // The heaviest battle there is: five HQ units, eight tanks, both boosts, a gold rush that never ends, ten
 // taps a second, and enemies that fall every second or so.
 class BattleScene : public BattleRig {

@@ -2,41 +2,27 @@
 // one and a half times as long as the bare write and rename.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <limits>
 #include <memory>
 
+#include "Gauges.h"
+#include "ScratchFiles.h"
 #include "data/SaveImage.h"
 #include "data/UserData.h"
-#include "desktop/DiskFiles.h"
 #include "support/FakePlatform.h"
 
 namespace {
 
 // A device with the real package and a real, empty data directory.
 struct DiskPlatform : FakePlatform {
-    DiskPlatform() {
-        std::filesystem::create_directories(directory);
-        director.emplace(engine::Platform{display, audio, clock, disk, java});
-    }
+    DiskPlatform() { director.emplace(engine::Platform{display, audio, clock, disk, java}); }
+    ~DiskPlatform() { director.reset(); }
 
-    ~DiskPlatform() {
-        director.reset();
-        std::filesystem::remove_all(directory);
-    }
-
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("tank-bench-data-" + std::to_string(getpid()));
-    desktop::DiskFiles disk{TANK_PACKAGE_DIR, directory};
+    ScratchFiles disk;
 };
-
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
-}
 
 // Late progress costs the most: every researched lab is looked up again.
 void StartLateGame(UserData& data) {
@@ -98,8 +84,8 @@ BENCHMARK(DataSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void DataSaveBare(benchmark::State& state) {
     const DiskPlatform platform;
-    const std::filesystem::path draft = platform.directory / "draft";
-    const std::filesystem::path kept = platform.directory / "kept";
+    const std::filesystem::path draft = platform.disk.FullPath("draft");
+    const std::filesystem::path kept = platform.disk.FullPath("kept");
     const SaveImage image = EncodeProgress({});
     for ([[maybe_unused]] auto run : state) {
         const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);

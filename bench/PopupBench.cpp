@@ -17,7 +17,19 @@ struct PopupScene : BattleRig {
         });
         OpenTab(MenuTab::Hq);
         battle().popup.rewardKind = RewardKind::Offline;
+        ShowFrame();
     }
+
+    // A frame whose new pictures are decoded and handed to the renderer, as they are in the window.
+    void ShowFrame() {
+        Frames(1);
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            if (sprite.texture)
+                dynamic_cast<const desktop::TextureStandIn&>(*sprite.texture).Resolve(display);
+        }
+    }
+
+    desktop::SdlDisplay display{options.windowSize, desktop::SdlDisplay::Mode::OffScreen};
 };
 
 // The argument is the PopupId.
@@ -25,7 +37,7 @@ void OpenPopup(benchmark::State& state) {
     PopupScene scene;
     for (auto _ : state) {
         scene.battle().InitPopup(static_cast<PopupId>(state.range(0)));
-        scene.Frames(1);
+        scene.ShowFrame();
     }
 }
 BENCHMARK(OpenPopup)
@@ -42,7 +54,7 @@ void OpenTankPage(benchmark::State& state) {
     for (auto _ : state) {
         battle.popup.popupItem = (battle.popup.popupItem + 1) % kTankCount;
         battle.InitTankBookInfoPage();
-        scene.Frames(1);
+        scene.ShowFrame();
     }
 }
 BENCHMARK(OpenTankPage)->Iterations(2 * kTankCount)->Unit(benchmark::kMillisecond);
