@@ -133,6 +133,7 @@ void PlayTank::LoadingPlayData() {
 }
 
 void PlayTank::StartBattle() {
+    const UserData::SaveGuard oneWrite(*userData);
     // The start chooses the chapter's enemies, whose pictures the renderers then load.
     StartDataSet(false);
     hq.Init(layer, sound, userData, &particles);

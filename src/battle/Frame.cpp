@@ -71,17 +71,10 @@ void PlayTank::RunPendingStep() {
         if (!popup.IsOpen() && ClaimDailyReward()) ShowReward(RewardKind::Daily);
         if (gameStatus == GameStatus::Start) ChangeGameStatus(GameStatus::Battle);
     } else if (pendingStep == PendingStep::OfflineReward && !popup.IsOpen()) {
-        PayOfflineGold();
+        ShowReward(RewardKind::Offline);
     } else if (pendingStep == PendingStep::PromotionReward && !popup.IsOpen()) {
         ShowPromotionReward();
     }
-}
-
-// The step lasts until its toast has left by itself: one that was replaced is shown again, unpaid.
-void PlayTank::PayOfflineGold() {
-    if (!offlineGoldPaid) AddGold(offlineGold, GoldKind::Plain);
-    offlineGoldPaid = true;
-    ShowReward(RewardKind::Offline);
 }
 
 void PlayTank::ShowPromotionReward() {

@@ -77,7 +77,6 @@ public:
     void ChangeGameStatus(GameStatus status);
     void ShakeScreen();
     void RunPendingStep();
-    void PayOfflineGold();
     void ShowPromotionReward();
     void RunStatusStep();
 
@@ -558,7 +557,6 @@ public:
     int statusFrame = -1;  // Since the status changed; also the clock of all that blinks and throbs.
     PendingStep pendingStep = PendingStep::None;
     double offlineGold = 0;
-    bool offlineGoldPaid = false;
     float lastCrit = 1;
     bool enemySmoke = false;
     bool bossCallFlag = false;

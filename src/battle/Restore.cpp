@@ -16,8 +16,9 @@ void PlayTank::ChkLoginTime() {
     const std::uint32_t lastSeen = userData->gameData.lastEnemyTick;
     const std::uint32_t away = lastSeen != 0 ? MultiTimer::GetLeaveSec(lastSeen) : 0;
     offlineGold = away > kShortestAbsenceSeconds ? GetLonginReward(away) : 0;
-    offlineGoldPaid = false;
     pendingStep = offlineGold >= 1 ? PendingStep::OfflineReward : PendingStep::DailyReward;
+    // Paid here, in the same write that ends the absence. The step only lasts until its toast has been seen.
+    if (pendingStep == PendingStep::OfflineReward) AddGold(offlineGold, GoldKind::Plain);
 }
 
 void PlayTank::ChkTodayTime() {

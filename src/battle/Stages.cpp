@@ -122,6 +122,7 @@ void PlayTank::ReplayLastStage() {
     userData->returnLastStage();
     userData->gameData.wave = 1;
     SetStageMonster();
+    PlayFieldMusic();
 }
 
 void PlayTank::StartChapterData(bool again) {

@@ -89,6 +89,19 @@ TEST_F(BattleTest, ANewChapterBringsOtherGroundAndEnemiesWithOrWithoutItsCard) {
     }
 }
 
+TEST_F(BattleTest, TheLastBossBeatenUnderTheOptionsLeadsBackToItsStageAndItsMusic) {
+    Start([](UserData& data) {
+        SetStage(data, kLastStage);
+        SetBossFight(data);
+    });
+    DestroyEnemy();
+    Tap(MainButton::Option);
+    Frames(14);
+    EXPECT_EQ(progress().stage, kLastStage);
+    EXPECT_EQ(data().curHP, data().enemyHP);
+    EXPECT_TRUE(audio.musicLoops);
+}
+
 TEST_F(BattleTest, AShellThatLandsOnAWreckLeavesNoSmokeForTheNextEnemy) {
     Start([](UserData& data) { SetLateGame(data, 1); });
     RunUntil([this] {

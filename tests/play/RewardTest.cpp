@@ -93,6 +93,15 @@ TEST_F(RewardTest, OfflineGoldIsPaidOnceEvenWhenItsToastIsReplacedAndTheBattleWa
     EXPECT_EQ(battle().gameStatus, GameStatus::Battle);
 }
 
+TEST_F(RewardTest, OfflineGoldSurvivesAKillAtTheEndOfLoading) {
+    Start([](UserData& data) { SetStage(data, 20); });
+    game->Sleep(100 * kMinuteMs);
+    game->Launch();
+    RunUntil([this] { return game->GetBattle() && !battle().loading; });
+    Restart();
+    EXPECT_NEAR(data().gold, 10 * data().rewardGold, 1);
+}
+
 TEST_F(RewardTest, TheDailyRewardsGoOnFromDayToDayAndStartOverAfterAMissedOne) {
     Start();
     const auto gems = data().dailyRewardGems;

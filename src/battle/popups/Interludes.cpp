@@ -52,7 +52,6 @@ void FinishEnding(PlayTank& screen) {
     screen.pendingStep = PendingStep::DailyReward;
     screen.ReplayLastStage();
     screen.DisposePopup();
-    screen.PlayFieldMusic();
 }
 
 void MoveVeil(PlayTank& screen) {
