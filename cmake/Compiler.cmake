@@ -14,6 +14,10 @@ if(TANK_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(TANK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")

@@ -11,6 +11,7 @@ play_packages=(
 test_packages=(
     "${play_packages[@]}"
     clang-format git libgtest-dev libgmock-dev libbenchmark-dev libssl-dev default-jdk-headless
+    clang libclang-rt-dev llvm
     xvfb xauth xdotool x11-apps
 )
 

@@ -45,6 +45,50 @@ struct Progress {
     std::array<bool, kFlagBlockSize> flags{};
 };
 
+// The format: every field after the header, in file order. A bool takes one byte and anything else four.
+void ForEachField(auto& progress, auto field) {
+    const auto fields = [&](auto&... values) { (field(values), ...); };
+    auto& options = progress.options;
+    auto& game = progress.game;
+
+    fields(progress.version);
+    fields(options.musicOff, options.effectsOff, options.pushOff, options.optionReserved1,
+           options.optionReserved2);
+    fields(game.tutorialDone, game.medals, game.gems, game.researchPoints, game.promotions, game.bestStage);
+    fields(game.rewardTaken, game.videoCooldown, game.crossFireOn, game.hqAutoOn, game.pushTimersSet);
+    fields(game.chapter, game.stage, game.fieldRow, game.wave);
+    fields(game.enemySlot, game.lastNormalSlot, game.lastBossSlot, game.bossState);
+    fields(game.rewardDay, game.upgradeMode, game.goldMantissa, game.goldPower);
+    fields(game.crossFireRow, game.hqAutoRow, game.supplyBoxCount);
+    fields(game.lastEnemyTick, game.rewardTick, game.videoTick, game.crossFireTick, game.hqAutoTick);
+    fields(game.reservedFlag1, game.reservedFlag2, game.reservedFlag3);
+    fields(game.reservedInt1, game.reservedInt2, game.reservedInt3, game.reservedInt4);
+    for (auto& level : progress.hqLevels) {
+        fields(level);
+    }
+    for (auto& skill : progress.skills) {
+        fields(skill.level, skill.state, skill.cooldownTick);
+    }
+    for (auto& slot : progress.slots) {
+        fields(slot.kept, slot.tankRow, slot.level);
+    }
+    for (auto& collected : progress.collected) {
+        fields(collected);
+    }
+    for (auto& level : progress.labLevels) {
+        fields(level);
+    }
+    for (auto& kind : progress.achievements) {
+        fields(kind.level, kind.progress, kind.reported);
+    }
+    for (auto& owned : progress.owned) {
+        fields(owned);
+    }
+    for (auto& flag : progress.flags) {
+        fields(flag);
+    }
+}
+
 SaveImage EncodeProgress(const Progress& progress);
 
 // Nothing when the image is short, of another version, or holds a value that the game could not play on.
