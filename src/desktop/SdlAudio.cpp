@@ -111,10 +111,15 @@ void SdlAudio::SetMusicVolume(float volume) {
 }
 
 void SdlAudio::PreloadEffect(std::string_view path) {
-    Effect(path);
+    awaited.emplace(path);
+}
+
+void SdlAudio::DecodeNextEffect() {
+    if (!awaited.empty()) Effect(awaited.extract(awaited.begin()).value());
 }
 
 void SdlAudio::UnloadEffect(std::string_view path) {
+    awaited.erase(std::string(path));
     effects.erase(std::string(path));
 }
 
@@ -141,6 +146,7 @@ void SdlAudio::SetEffectsVolume(float volume) {
 void SdlAudio::End() {
     music.reset();
     musicFile.clear();
+    awaited.clear();
     effects.clear();
 }
 

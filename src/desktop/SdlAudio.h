@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "desktop/Sdl.h"
@@ -34,6 +35,9 @@ public:
 
     void End() override;
 
+    // Once a frame. The effects are preloaded one by one behind the logo, which would otherwise wait for them
+    // all; one that is played before its turn is decoded on the spot.
+    void DecodeNextEffect();
     // Holds the music while the window is minimised, whatever the game has asked for.
     void SetMinimised(bool isMinimised);
 
@@ -54,6 +58,7 @@ private:
     bool minimised = false;
 
     std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+    std::set<std::string> awaited;  // Preloaded, but not yet decoded.
     std::uint64_t effectsPlayed = 0;
     std::array<std::uint64_t, kChannels> startOrder{};  // What `effectsPlayed` was when each channel started.
 

@@ -59,6 +59,7 @@ void Shell::Tick() {
     director.Tick();
     display.DrawOver(host.CardSprites(display));
     display.Present();
+    audio.DecodeNextEffect();
 }
 
 // SDL reports the first finger on a touch screen as the left button too.
