@@ -44,9 +44,8 @@ TEST_F(Balance, AVeteranArmsHimselfWinsTheLastStageAndPlaysOnAfterTheEnding) {
             veteran.labData[lab].level = 1;
         }
         veteran.gameData.researchPoints = 10'000;
-        // What an hour at this stage pays.
         veteran.ReadStageXmlData(kLastStage);
-        SetGold(veteran, 20'000 * veteran.rewardGold);
+        SetGold(veteran, 100 * veteran.enemyHP);
     });
     bot::Bot player(*game);
     player.Play(kHourMs);

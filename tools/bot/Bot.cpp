@@ -10,25 +10,29 @@ constexpr int kLongestIntroTaps = 600;
 // Shopping takes the finger off the enemy, so it waits until it adds this share to the damage.
 constexpr double kGainWorthShopping = 0.1;
 
-// The player is stuck when the last five stages have taken a quarter of an hour. Short of a new record he
+// The player is stuck when the last ten stages have taken twenty minutes. Short of a new record he
 // bears twice as much.
-constexpr int kStagesRemembered = 5;
-constexpr int kPatienceMs = 15 * kMinuteMs;
+constexpr int kStagesRemembered = 10;
+constexpr int kPatienceMs = 20 * kMinuteMs;
 
 constexpr int kBossCallGapMs = kBossTimeLimitMs + 20 * kSecondMs;
 
 struct Multiplier {
     UpgradeMode mode;
     int levels;
+    int nextLarger;
 };
 
 // In the order in which the button goes round.
-constexpr Multiplier kMultipliers[] = {{UpgradeModeOne, 1}, {UpgradeModeTen, 10}, {UpgradeModeHundred, 100}};
+constexpr Multiplier kMultipliers[] = {
+    {UpgradeModeOne, 1, 10}, {UpgradeModeTen, 10, 100}, {UpgradeModeHundred, 100, kMaxUnitLevel}};
 
-// How often to buy at this multiplier, when the larger ones are still to come.
-int Purchases(const Multiplier& multiplier, int levels) {
-    const int times = levels / multiplier.levels;
-    return multiplier.mode == UpgradeModeHundred ? times : times % 10;
+// Whether to buy at this multiplier, when the larger ones are still to come. The first purchase is one level
+// at any.
+bool Fits(const Multiplier& multiplier, int level, int wantedLevel) {
+    const int missing = wantedLevel - level;
+    if (missing <= 0) return false;
+    return level == 0 || missing % multiplier.nextLarger >= multiplier.levels;
 }
 
 }  // namespace
@@ -121,13 +125,7 @@ bool Bot::Shop() {
 bool Bot::Buy(const Appraisal::Plan& plan, MenuTab tab) {
     for (const Multiplier& multiplier : kMultipliers) {
         for (const Item item : kItems) {
-            const Upgradable& owned = item.In(Data());
-            const auto wanted = [&] {
-                const int missing = plan.levels[item.index] - owned.level;
-                // The first purchase is one level at any multiplier.
-                return missing > 0 && (owned.level == 0 || Purchases(multiplier, missing) > 0);
-            };
-            while (item.Tab() == tab && wanted()) {
+            while (item.Tab() == tab && Fits(multiplier, item.In(Data()).level, plan.levels[item.index])) {
                 if (!hand.OpenTab(tab) || !hand.SetMultiplier(multiplier.mode) || !hand.TapRow(item.Row()))
                     return false;
             }
