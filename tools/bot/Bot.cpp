@@ -14,6 +14,7 @@ constexpr double kGainWorthShopping = 0.1;
 // bears twice as much.
 constexpr int kStagesRemembered = 10;
 constexpr int kPatienceMs = 20 * kMinuteMs;
+constexpr int kIdlePatienceMs = kHourMs;
 
 constexpr int kBossCallGapMs = kBossTimeLimitMs + 20 * kSecondMs;
 
@@ -104,9 +105,10 @@ bool Bot::Research() {
 }
 
 bool Bot::IsStuck() {
-    if (Data().gameData.stage < kPromotionStage || std::ssize(log.arrivals) < kStagesRemembered) return false;
+    if (Data().promotionMedals == 0 || std::ssize(log.arrivals) < kStagesRemembered) return false;
     const bool record = Data().gameData.stage > Data().gameData.bestStage;
-    return log.now.ms - log.arrivals.end()[-kStagesRemembered].ms > (record ? 1 : 2) * kPatienceMs;
+    const int patienceMs = style == Style::Idle ? kIdlePatienceMs : kPatienceMs;
+    return log.now.ms - log.arrivals.end()[-kStagesRemembered].ms > (record ? 1 : 2) * patienceMs;
 }
 
 bool Bot::Promote() {
