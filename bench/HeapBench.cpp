@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
-constexpr int kMinutesPerBoss = 6;  // Slow enough to stay short of the ending.
+constexpr int kFirstStage = 501;
 
 void PlayFrames(BattleScene& scene, int count) {
     for (int frame = 0; frame < count; ++frame) {
@@ -14,35 +14,36 @@ void PlayFrames(BattleScene& scene, int count) {
     }
 }
 
-// Mostly fighting, with a look at one of the tabs, and now and then a new stage.
-void PlayMinute(BattleScene& scene, int minute) {
-    if (minute % kMinutesPerBoss == 0) scene.Tap(MainButton::BossCall);
-    PlayFrames(scene, kFramesPerMinute / 3);
-    scene.Tap(Nth(MainButton::HqTab, minute % kTabCount));
-    PlayFrames(scene, kFramesPerMinute / 3);
-    scene.Tap(MainButton::PanelClose);
-    PlayFrames(scene, kFramesPerMinute / 3);
-}
-
-void PlayHour(BattleScene& scene) {
-    for (int minute = 0; minute < 60; ++minute)
-        PlayMinute(scene, minute);
+// Stage after stage, with a look at one of the tabs every minute. Returns how many stages were cleared; the
+// next hour plays the same ones again, so the ending never comes.
+int PlayHour(BattleScene& scene) {
+    for (int minute = 0; minute < 60; ++minute) {
+        PlayFrames(scene, kFramesPerMinute / 3);
+        scene.Tap(Nth(MainButton::HqTab, minute % kTabCount));
+        PlayFrames(scene, kFramesPerMinute / 3);
+        scene.Tap(MainButton::PanelClose);
+        PlayFrames(scene, kFramesPerMinute / 3);
+    }
+    return std::exchange(scene.progress().stage, kFirstStage) - kFirstStage;
 }
 
 void HeapOverADay(benchmark::State& state) {
-    BattleScene scene;
+    BattleScene scene([](UserData& data) {
+        SetStage(data, kFirstStage);
+        SetBossFight(data);
+    });
     // By then every effect has been loaded and every list has had its full length.
     PlayHour(scene);
     const double before = HeapMegabytes();
-    const int firstStage = scene.progress().stage;
     double highest = before;
+    int stages = 0;
     for ([[maybe_unused]] auto hour : state) {
-        PlayHour(scene);
+        stages += PlayHour(scene);
         highest = std::max(highest, HeapMegabytes());
     }
     state.counters["growth_MB"] = HeapMegabytes() - before;
     state.counters["highest_growth_MB"] = highest - before;
-    state.counters["stages"] = scene.progress().stage - firstStage;
+    state.counters["stages"] = stages;
 }
 BENCHMARK(HeapOverADay)->Iterations(24)->Unit(benchmark::kSecond);
 
