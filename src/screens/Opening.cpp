@@ -93,8 +93,9 @@ void Opening::StepPage() {
             }
             break;
         case Phase::FadeOut:
+            // The last page fades faster, and all the way to black.
             alpha += OnLastPage() ? kLastFadeStep : kFadeStep;
-            if (alpha >= kAlmostBlack) TurnPage();
+            if (alpha >= (OnLastPage() ? kBlack : kAlmostBlack)) TurnPage();
             break;
     }
 }
