@@ -57,6 +57,7 @@ constexpr double kUnboughtAttackBoost = 5;
 constexpr double kUnboughtGoldRush = 0.01;
 constexpr double kUnboughtAirStrike = 10;
 constexpr double kGoldRushUnit = 100'000;
+constexpr double kSecondMsReal = kSecondMs;
 
 // Whole numbers are cut back to whole numbers after every factor.
 int Times(int value, float factor) {
@@ -184,7 +185,7 @@ int UserData::getHqNeedTab(int unit) const {
 }
 
 int UserData::getHqNeedAutoTab(int unit) const {
-    return Truncate(static_cast<float>(hqReadData[unit].mininterval) / kAutoTapMs);
+    return Truncate(static_cast<float>(hqReadData[unit].mininterval) / double{kAutoTapMs});
 }
 
 double UserData::getHeroAtk(int slot) {
@@ -226,10 +227,12 @@ double UserData::getSkillEffect(int skill) {
 
 int UserData::getSkillLockInterval(int skill) {
     int cooldown = skillReadData[skill].cooldown;
-    if (ChkHeroPassive(PassiveSkillCooldown, kSkillCooldownSlot) && skill != SkillGoldRush) {
+    const bool shortened = skill == SkillAttackBoost || skill == SkillAirStrike;
+    if (ChkHeroPassive(PassiveSkillCooldown, kSkillCooldownSlot) && shortened) {
         const HeroReadData& tank = TankOf(kSkillCooldownSlot);
         const float seconds = skill == SkillAttackBoost ? tank.effectnum1 : tank.effectnum2;
-        cooldown = Truncate(static_cast<float>(cooldown) - seconds * kSecondMs);
+        // The seconds become milliseconds in double, which can put the cut one millisecond lower.
+        cooldown = Truncate(static_cast<float>(cooldown) - seconds * kSecondMsReal);
     }
     return WithLabs(*this, kSkillCooldownLabs, skill, cooldown);
 }

@@ -274,6 +274,9 @@ TEST_F(Formulas, SkillsWorkUnboughtAndWithTheirPassives) {
     EXPECT_EQ(
         std::tuple(data.getSkillLockInterval(0), data.getSkillLockInterval(1), data.getSkillLockInterval(2)),
         std::tuple(177'000, 600'000, 149'000));
+    // The float 12.3 is a little above 12.3, so its cut in double ends just below 167,700.
+    data.TankOf(1).effectnum1 = 12.3F;
+    EXPECT_EQ(data.getSkillLockInterval(0), 167'699);
 }
 
 TEST_F(Formulas, TheHudAddsUpTapsAndTanks) {

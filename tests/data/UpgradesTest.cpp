@@ -107,6 +107,24 @@ TEST_F(Upgrades, AShortGrowthFileNeverTakesLevelsAway) {
     EXPECT_EQ(data.hqData[0].attack, 10 * kFixtureLevels);
 }
 
+TEST_F(Upgrades, ANewTankBringsNoLevelsOfTheOldOne) {
+    std::string rows;
+    for (int level = 1; level <= 10; ++level)
+        rows += Row("Lv", level, "u14020atkmain", 7 * level, "u14020price", 1);
+    SetTable("tank_14020_growth", rows);
+    HeroData& slot = data.heroData[3];
+    slot.tankRow = 9;  // 14010, with the fixture's sixty levels.
+    data.ReadHeroGrowthXmlData(true, 3);
+    slot.tankRow = 10;  // 14020, with ten.
+    data.ReadHeroGrowthXmlData(true, 3);
+
+    slot.level = 8;
+    data.ReadHeroGrowthXmlData(3, UpgradeModeOne, 8);
+    EXPECT_EQ(slot.attack, 56);
+    EXPECT_THAT(data.TankOf(3).previewLevel, ElementsAre(9, 10, 0, 0, 0));
+    EXPECT_EQ(TopLevel(data.growthRows[kHqCount + 2]), kFixtureLevels);
+}
+
 TEST_F(Upgrades, SkillsAndSlotsUnlockOnTheirStageOrAtTheNextStart) {
     data.gameData.stage = 11;
     EXPECT_TRUE(data.unLockHq());
