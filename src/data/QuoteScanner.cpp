@@ -1,6 +1,7 @@
 #include "data/QuoteScanner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -8,7 +9,8 @@ namespace {
 
 template <typename Number>
 Number LeadingNumber(std::string_view text) {
-    while (text.starts_with(' ') || text.starts_with('\t')) {
+    // As the C library reads a number: white space first, then a sign.
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
         text.remove_prefix(1);
     }
     if (text.starts_with('+')) text.remove_prefix(1);

@@ -9,7 +9,7 @@ TEST_F(Tables, KeysAreFoundInsideNamesAndValues) {
                          "icon", "an_icon_tankskill_goldup", "effectnum1", "+1.5e1", "effectnum2", "inf"));
     SetTable("battlefield",
              Row("index", "bgm", "nation", "lybia", "fieldType", "my_ground_snow01_b", "bgm", "tune"));
-    SetTable("hq", Row("index", 31040, "atktapmax", 7, "atktapmin", 3, "mininterval", 450) +
+    SetTable("hq", Row("index", 31040, "atktapmax", "\n 7", "atktapmin", 3, "mininterval", 450) +
                        Row("index", 5, "unlock", 9));
     files.written.clear();
     Restart();
