@@ -36,6 +36,7 @@ void TankApplication::OnEnterBackground() {
 
 void TankApplication::OnEnterForeground() {
     Director& director = Director::Current();
+    director.StopAnimation();
     director.Resume();
     director.StartAnimation();
     director.platform.audio.ResumeAllEffects();

@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "app/TankApplication.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DiskFiles.h"
@@ -27,7 +29,7 @@ int Play(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Tank, a tap-and-idle tank battle. Click to fire; Esc goes back.", "tank");
     Options options;
     app.add_option("--data-dir", options.dataDirectory,
@@ -37,4 +39,8 @@ int main(int argc, char** argv) {
     desktop::AddLanguageOption(app, options.language, "The language (default: the locale's)");
     desktop::AddSizeOption(app, options.windowSize, "The window's size (default: fits the display)");
     return desktop::RunProgram(app, argc, argv, [&] { return Play(options); });
+} catch (const std::exception& error) {
+    // Only a failure to set the options up gets here.
+    std::cerr << "tank: " << error.what() << '\n';
+    return desktop::kExitFailure;
 }

@@ -30,7 +30,7 @@ float Ramp(float along, float length) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
 }
 
 }  // namespace

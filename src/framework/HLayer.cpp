@@ -1,6 +1,7 @@
 #include "framework/HLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/Platform.h"
@@ -44,6 +45,11 @@ engine::Sprite Faded(engine::Sprite sprite, float rotation, float opacity,
     sprite.color.alpha = static_cast<std::uint8_t>(static_cast<std::int64_t>(opacity));
     sprite.blend = blend;
     return sprite;
+}
+
+// Flicker_Effect and Line_Draw stand on whole pixels.
+engine::Point Whole(engine::Point at) {
+    return {std::trunc(at.x), std::trunc(at.y)};
 }
 
 engine::Color Opaque(engine::Color colour) {
@@ -185,7 +191,7 @@ void HLayer::Flicker_Effect(const TexturePtr& texture, Point at, Rect rect) {
         initFlicker();
     }
     ++flickerCount;
-    Real_Size(texture, at, designScale, flickerAlpha, false, rect);
+    Real_Size(texture, Whole(at), designScale, flickerAlpha, false, rect);
 }
 
 void HLayer::Real_Size(const TexturePtr& texture, Point at, float scale, int opacity, bool flip, Rect rect) {
@@ -199,7 +205,7 @@ void HLayer::Line_Draw(const TexturePtr& texture, Point at, Rect rect, float rot
     if (rect.width == 0) {
         return;  // A line of no length, not the whole texture.
     }
-    engine::Sprite sprite = Placed(texture, at, 1, rect);
+    engine::Sprite sprite = Placed(texture, Whole(at), 1, rect);
     sprite.rotation = rotation;
     sprite.color = Opaque(colour);
     rootLayer->AddSprite(std::move(sprite));

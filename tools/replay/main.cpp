@@ -51,7 +51,7 @@ int Replay(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Plays Tank from a script, without a display or a sound device.", "tank-replay");
     app.footer(kCommandHelp);
     Options options;
@@ -66,4 +66,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("script", options.script, "The script, or - for standard input")->required();
     return desktop::RunProgram(app, argc, argv, [&] { return Replay(options); });
+} catch (const std::exception& error) {
+    // Only a failure to set the options up gets here.
+    std::cerr << "tank-replay: " << error.what() << '\n';
+    return desktop::kExitFailure;
 }
