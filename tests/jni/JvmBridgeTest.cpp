@@ -93,6 +93,7 @@ TEST_F(JvmBridgeTest, EveryOperationReachesItsMethodWithItsArgument) {
         {Gamecenter::SignOut, "signOut()"},
         {Gamecenter::ShowAchievement, "showAchievement()"},
         {Gamecenter::ResetAchievement, ""},
+        {[] { Gamecenter::CloudSaveData("copy", 4); }, ""},
         {Gamecenter::CloudLoadData, "cloudLoadData()"},
         {Gamecenter::ShowSaveUi, "showSaveUi()"},
         {Gamecenter::StartRandomMatching, "startRandomMatching()"},
