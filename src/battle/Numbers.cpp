@@ -35,7 +35,8 @@ int RoomForSeconds(int digits, int advance) {
     return digits >= 4 ? advance / 2 : 0;
 }
 
-// In window pixels from the point: the tens and units of each field, with a colon between two fields.
+// In design units from the point: the tens and units of each field, with a colon between two fields. They
+// follow the glyphs' size, so that a narrow window does not spread a time out.
 constexpr float kShortTimeX[] = {-35, -15, 0, 15, 35};
 constexpr float kLongTimeX[] = {-55, -35, -20, -5, 15, 30, 45, 65};
 
@@ -113,7 +114,7 @@ void PlayTank::DrawTimeNumber(TimeNumberMode mode, int hours, int minutes, int s
         mode == TimeNumberMode::MinutesSeconds ? std::span<const float>(kShortTimeX) : std::span(kLongTimeX);
     const auto glyphs = std::span(all).last(offsets.size());
     for (std::size_t place = 0; place < offsets.size(); ++place) {
-        DrawGlyph(glyphs[place], {point.x + offsets[place] * k, point.y}, {.k = k});
+        DrawGlyph(glyphs[place], point + at.Offset(offsets[place] * k, 0), {.k = k});
     }
 }
 

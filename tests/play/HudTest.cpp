@@ -75,9 +75,11 @@ TEST_F(HudTest, ASixthMessageTakesThePlaceOfTheOldestWhileAPinnedOneStays) {
     EXPECT_TRUE(ShowsMessage(StringId::MessageCrossFireRunning));
 }
 
-TEST_F(HudTest, TheHitPointBarShortensFromTheRightInAnyWindow) {
+TEST_F(HudTest, TheHitPointBarShortensFromTheRightAndTimesKeepTheirShapeInANarrowWindow) {
     options.windowSize = {720, 1560};
     Start();
+    EXPECT_EQ(Glyphs([&] { battle().DrawTimeNumber(TimeNumberMode::MinutesSeconds, 1, 5, 7, {}); }),
+              "0@-23 5@-10 colon@0 0@10 7@23");
     data().curHP = data().enemyHP / 2;
     Frames(1);
     const engine::Sprite* bar = FindSprite("top_gage_hp");
