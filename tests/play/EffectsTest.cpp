@@ -36,3 +36,52 @@ TEST(Effects, ThoseThatTheGameStopsLoopAndTheOthersEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SkyTest : testing::Test, BattleRig {
+    int FramesUntil(const std::function<bool()>& done, int limit = 2000) {
+        int frames = 0;
+        for (; frames < limit && !done(); ++frames) {
+            Frames(1);
+        }
+        return frames;
+    }
+
+    int CountSprites(std::string_view name) const {
+        return static_cast<int>(std::ranges::count_if(game->LastFrame().sprites, [name](const auto& sprite) {
+            return sprite.texture && sprite.texture->name.find(name) != std::string::npos;
+        }));
+    }
+};
+
+TEST_F(SkyTest, ABossFightsFlybyHasThreePlanesAndItsBannerHoldsTwentyTwoFramesAfterArriving) {
+    Start(SetBossFight);
+    battle().StartTimer(TimerId::Flyby, 0);
+    Frames(2);
+    ASSERT_TRUE(battle().flyby.flybyOn);
+    EXPECT_EQ(CountSprites("ju_87"), 3);
+    EXPECT_GT(FramesUntil([this] { return !battle().flyby.flybyOn; }), 30);
+
+    battle().InitBossCut();
+    FramesUntil([this] { return battle().cutIn.cutInOffset == 0; });
+    EXPECT_EQ(FramesUntil([this] { return battle().cutIn.cutInOffset > 0; }), 22 + 1);
+    EXPECT_LT(FramesUntil([this] { return battle().cutIn.cutInState == CutInState::Off; }), 6);
+}
+
+TEST_F(SkyTest, AnAirshipLeftAloneCrossesTwiceAndTheNextComesOneToTwoMinutesLater) {
+    Start();
+    battle().StartTimer(TimerId::Airship, 0);
+    Frames(1);
+    ASSERT_TRUE(battle().supply.airshipFlying);
+    const float crossing = (battle().at.screenW + 320 * battle().at.scale) / (3 * battle().at.scale);
+    const int frames = FramesUntil([this] { return !battle().supply.airshipFlying; });
+    EXPECT_NEAR(frames, 2 * crossing, 3);
+    EXPECT_EQ(battle().supply.passCount, 2);
+    EXPECT_FALSE(battle().MainButtons[MainButton::SupplyBox].enabled);
+    const float next = battle().timers[TimerId::Airship].remaining;
+    EXPECT_GE(next, kMinuteMs - 100);
+    EXPECT_LE(next, 2 * kMinuteMs);
+}
+
+}  // namespace
