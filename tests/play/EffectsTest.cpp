@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "rig/BattleRig.h"
 
@@ -82,6 +85,21 @@ TEST_F(SkyTest, AnAirshipLeftAloneCrossesTwiceAndTheNextComesOneToTwoMinutesLate
     const float next = battle().timers[TimerId::Airship].remaining;
     EXPECT_GE(next, kMinuteMs - 100);
     EXPECT_LE(next, 2 * kMinuteMs);
+}
+
+TEST_F(SkyTest, ATappedBoxFallsStraightDownAndLandsInItsThirtyThirdFrameWhileTheAirshipHurriesOff) {
+    Start();
+    battle().StartTimer(TimerId::Airship, 0);
+    Frames(100);
+    Tap(MainButton::SupplyBox);
+    const SupplyDrop& supply = battle().supply;
+    const float x = supply.boxX;
+    const float airshipX = supply.airshipX;
+    Frames(1);
+    EXPECT_NEAR(std::abs(supply.airshipX - airshipX), 6 * battle().at.scale, 0.01);
+    EXPECT_EQ(1 + FramesUntil([&] { return !supply.boxFalling; }), 33);
+    EXPECT_EQ(supply.boxX, x);
+    EXPECT_EQ(data().shopData[ShopRowCrossFire2Min].owned, 1) << "the first box";
 }
 
 }  // namespace
