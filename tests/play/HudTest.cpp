@@ -89,3 +89,26 @@ TEST_F(HudTest, TheHitPointBarShortensFromTheRightAndTimesKeepTheirShapeInANarro
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudTest, TenDamageNumbersAtATimeRiseForTwentyThreeFrames) {
+    Start();
+    const auto shown = [this] {
+        return std::ranges::count_if(battle().damageNumbers, [](const DamageNumber& number) {
+            return number.value != DamageNumber::kFree;
+        });
+    };
+    for (int hit = 0; hit < 11; ++hit) {
+        battle().SetDamageNumber(hit, hit % 2 == 0);
+    }
+    EXPECT_EQ(shown(), DamageNumber::kSlots);
+    Frames(22);
+    EXPECT_EQ(shown(), DamageNumber::kSlots);
+    Frames(1);
+    EXPECT_EQ(shown(), 0);
+    battle().SetDamageNumber(7, false);
+    EXPECT_EQ(battle().damageNumbers[0].posY, battle().EnemyPoint().y);
+}
+
+}  // namespace
