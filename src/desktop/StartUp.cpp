@@ -1,5 +1,6 @@
 #include "desktop/StartUp.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -32,11 +33,47 @@ std::optional<float> ParseSide(std::string_view text) {
     return static_cast<float>(side);
 }
 
+// So much of each end of a table is read: more than its declarations and its root's first tag.
+constexpr std::streamoff kEndLength = 512;
+
+std::string ReadSpan(std::ifstream& file, std::streamoff from, std::streamoff length) {
+    std::string text(static_cast<std::size_t>(length), '\0');
+    file.seekg(from);
+    file.read(text.data(), length);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
+// The closing tag of the outermost element, as its opening tag in the head names it.
+std::string ClosingTagOf(std::string_view head) {
+    std::size_t open = head.find('<');
+    while (open != std::string_view::npos && open + 1 < head.size() &&
+           (head[open + 1] == '?' || head[open + 1] == '!')) {
+        open = head.find('<', open + 1);
+    }
+    const std::size_t end = open == std::string_view::npos ? open : head.find_first_of(" \t\r\n/>", open + 1);
+    if (end == std::string_view::npos) return {};
+    return "</" + std::string(head.substr(open + 1, end - open - 1)) + ">";
+}
+
+// A table cut short, by a full disk or a copy that broke off, would read as one that has lost its last rows.
+bool ClosesItsRoot(std::ifstream& file) {
+    const std::string closing = ClosingTagOf(ReadSpan(file, 0, kEndLength));
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    const std::string tail = ReadSpan(file, std::max<std::streamoff>(size - kEndLength, 0), kEndLength);
+    const std::size_t last = tail.find_last_not_of(" \t\r\n");
+    return !closing.empty() && last != std::string::npos && tail.substr(0, last + 1).ends_with(closing);
+}
+
 void RequireTable(const fs::path& package, const std::string& table) {
     const std::string name = "Data/" + table + ".xml";
-    if (std::ifstream(package / name).peek() == std::ifstream::traits_type::eof()) {
+    std::ifstream file(package / name, std::ios::binary);
+    if (file.peek() == std::ifstream::traits_type::eof()) {
         throw std::runtime_error("the package in " + package.string() + " lacks " + name);
     }
+    if (!ClosesItsRoot(file)) throw std::runtime_error(name + " in " + package.string() + " is cut short");
 }
 
 // Every tank of the table has a growth file, named after its id.

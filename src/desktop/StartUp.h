@@ -21,8 +21,8 @@ std::filesystem::path DefaultPackageDirectory();
 // Throws when the environment names no home.
 std::filesystem::path DefaultDataDirectory();
 
-// Throws when a data table or a string table is missing. Started without them, the game would take the saved
-// levels for impossible ones, lower them and save that.
+// Throws when a data table or a string table is missing or cut short. Started without them, the game would
+// take the saved levels for impossible ones, lower them and save that.
 void CheckPackage(const std::filesystem::path& package);
 
 }  // namespace desktop

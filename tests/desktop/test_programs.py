@@ -182,6 +182,11 @@ class BadStart(ProgramTest):
         ]
         for table in ("research.xml", "string_kr.xml", "tank_18030_growth.xml"):
             cases.append((["--package", self.package_without(table)], table))
+        cut = self.package_without("")
+        research = cut / "Data/research.xml"
+        whole = research.read_bytes()
+        research.write_bytes(whole[:len(whole) // 2])
+        cases.append((["--package", cut], "research.xml"))
         for arguments, naming in cases:
             with self.subTest(naming):
                 self.assert_refused(self.run_program("tank", *arguments), naming)
