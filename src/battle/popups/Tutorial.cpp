@@ -78,11 +78,6 @@ constexpr Label kLabels[] = {
     {TutorialPage::Hq, TutorialText::Attack, -187, kRowY},
     {TutorialPage::Hq, TutorialText::Level, 0, kRowY},
     {TutorialPage::Hq, TutorialText::Upgrade, 360, kRowY},
-    {TutorialPage::Hq, TutorialText::HqTab, -432, -228},
-    {TutorialPage::Hq, TutorialText::TankTab, -216, -228},
-    {TutorialPage::Hq, TutorialText::LabTab, 0, -228},
-    {TutorialPage::Hq, TutorialText::AchieveTab, 216, -193},
-    {TutorialPage::Hq, TutorialText::ShopTab, 432, -193},
 
     {TutorialPage::Tank, TutorialText::Gold, -380, kHeaderY},
     {TutorialPage::Tank, TutorialText::TankBook, -110, kHeaderY},
@@ -97,6 +92,10 @@ constexpr Label kLabels[] = {
     {TutorialPage::Lab, TutorialText::LabLevel, -230, kRowY},
     {TutorialPage::Lab, TutorialText::Upgrade, 360, kRowY},
 };
+
+// The first page names the tabs, each over its own button. By MenuTab, from the HQ.
+constexpr float kTabLabelY[] = {-228, -228, -228, -193, -193};
+static_assert(std::ssize(kTabLabelY) == kTabCount);
 
 struct Explanation {
     TutorialText text;
@@ -128,6 +127,10 @@ void PlayTank::ViewTutorialPopup() {
     for (const Label& label : kLabels) {
         if (label.page != popup.tutorialPage) continue;
         layer->Draw(PopupString[label.text].texture, at.Bottom(label.x, label.y));
+    }
+    for (int tab = 0; tab < kTabCount && popup.tutorialPage == TutorialPage::Hq; ++tab) {
+        const float x = MainButtons[Nth(MainButton::HqTab, tab)].pos.x;
+        layer->Draw(PopupString[Nth(TutorialText::HqTab, tab)].texture, {x, at.Bottom(0, kTabLabelY[tab]).y});
     }
     const TextRecord& explanation = PopupString[kExplanations[page].text];
     layer->Draw(explanation.texture, at.Bottom(0, kExplanations[page].top + explanation.height / 2));
