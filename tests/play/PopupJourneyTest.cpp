@@ -244,6 +244,29 @@ TEST_F(PopupJourneyTest, ANewChapterOrTheEndingBreaksIntoAnyPopupAndTheBattleGoe
     }
 }
 
+TEST_F(PopupJourneyTest, AChapterCardIsFollowedByAnAdvertOnlyAfterAPromotionAndNotWhileTheHqFiresByItself) {
+    const struct {
+        int promotions;
+        bool hqAuto;
+        int adverts;
+    } cases[] = {{0, false, 0}, {1, false, 1}, {1, true, 0}};
+    for (const auto& [promotions, hqAuto, adverts] : cases) {
+        Start([&](UserData& data) {
+            SetStage(data, kStagesPerChapter);
+            SetBossFight(data);
+            data.gameData.promotions = promotions;
+            data.gameData.hqAutoOn = hqAuto;
+            data.gameData.hqAutoRow = ShopRowHqAuto1Hour;
+            data.gameData.hqAutoTick = MultiTimer::GetTickCount();
+        });
+        game->TakeCalls();
+        DestroyEnemy();
+        ASSERT_TRUE(RunUntil([this] { return Open() == PopupId::ChapterCard; }));
+        ASSERT_TRUE(RunUntilClosed());
+        EXPECT_EQ(Calls("AdInterstitialOn"), adverts) << promotions << " promotions, HQ auto " << hqAuto;
+    }
+}
+
 TEST_F(PopupJourneyTest, AGameKilledHalfWayThroughAnInterludeOrAPromotionGoesOnWithAllThatWasWon) {
     for (const int stage : {kStagesPerChapter, kLastStage}) {
         BeatBossOf(stage);

@@ -158,6 +158,46 @@ TEST_F(PopupTest, ATranslationWithStrayFormatsAndOverlongTextsIsShownAsItIsWritt
     EXPECT_EQ(data().heroReadData[0].name, syllables(7));
 }
 
+TEST_F(PopupTest, EachOptionSwitchIsSavedAtOnceShownAtOnceAndClicksOnlyWhenItCanBeHeard) {
+    Start();
+    Tap(MainButton::Option);
+    OptionData& saved = data().optionData;
+    const struct {
+        PopupButton button;
+        bool& off;
+    } switches[] = {{PopupButton::Music, saved.musicOff},
+                    {PopupButton::Effects, saved.effectsOff},
+                    {PopupButton::Push, saved.pushOff}};
+    const std::string track = audio.music;
+    for (const auto& [button, off] : switches) {
+        for (const bool turnsOff : {true, false}) {
+            SCOPED_TRACE(testing::Message() << Index(button) << (turnsOff ? " off" : " on"));
+            audio.effects.clear();
+            const int writes = files.writeCount;
+            Tap(button);
+            Frames(1);
+            EXPECT_EQ(off, turnsOff);
+            EXPECT_EQ(files.writeCount, writes + 1);
+            EXPECT_EQ(std::ssize(game->LastFrame().Find("option_off")), turnsOff ? 1 : 0);
+            EXPECT_EQ(Played("sfx_touch"), button != PopupButton::Effects || !turnsOff);
+            if (button == PopupButton::Music) {
+                EXPECT_EQ(audio.music, turnsOff ? "" : track);
+            }
+        }
+    }
+    EXPECT_EQ(Open(), PopupId::Option);
+
+    game->Answer("isSignedIn", 0);
+    game->TakeCalls();
+    Tap(PopupButton::CloudLoad);
+    EXPECT_EQ(Calls("gameServicesSignIn"), 1);
+    EXPECT_EQ(Open(), PopupId::Option) << "a player who is signed out is asked to sign in, and stays";
+    game->Answer("isSignedIn", 1);
+    Tap(PopupButton::CloudLoad);
+    EXPECT_EQ(Open(), PopupId::Cloud);
+    EXPECT_EQ(popup().cloudState, CloudAskLoad);
+}
+
 TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
     Start([](UserData& data) { data.gameData.gems = data.shopData[ShopRowGoldPack].price; });
     game->TakeCalls();
