@@ -154,6 +154,18 @@ TEST_F(PanelTest, ARowUnderTheHeaderIsCutAndOnlyItsVisiblePartTakesTaps) {
     EXPECT_FALSE(battle().popup.IsOpen());
     game->Tap({gapX, list().listUpper + 20});
     EXPECT_EQ(data().hqData[HqMachineGuns].level, 2);
+
+    // Nor does a tank lock bought with gems switch off under the header.
+    Start([](UserData& data) { data.shopData[ShopRowFirstTankLock].owned = 1; });
+    OpenTab(MenuTab::Shop);
+    Tap(MainButton::Header2);
+    Frames(40);
+    TapAction(kFirstLockRow);
+    ScrollBy(-kRowSize.height / 2);
+    game->Tap({gapX, list().listUpper - 20});
+    EXPECT_TRUE(data().heroData[0].kept);
+    game->Tap({gapX, list().listUpper + 20});
+    EXPECT_FALSE(data().heroData[0].kept);
 }
 
 TEST_F(PanelTest, EachMultiplierBuysItsLevelsForExactlyTheirPrice) {
@@ -230,6 +242,28 @@ TEST_F(PanelTest, AFirstPurchaseIsOneLevelAndPutsTheItemToWork) {
         flashFrames += FindSprite("sub_levelup") != nullptr;
     }
     EXPECT_EQ(flashFrames, 13);
+}
+
+TEST_F(PanelTest, AFirstPurchaseIsOneLevelInEveryModeAndTheNextFollowsTheMode) {
+    const std::pair<UpgradeMode, int> kModes[] = {{UpgradeModeOne, 2},
+                                                  {UpgradeModeTen, 11},
+                                                  {UpgradeModeHundred, 101},
+                                                  {UpgradeModeMax, kMaxUnitLevel}};
+    for (const auto& [mode, second] : kModes) {
+        SCOPED_TRACE(mode);
+        Start([](UserData& data) {
+            SetStage(data, 1000);
+            SetGold(data, kRich);
+        });
+        OpenTab(MenuTab::Tank);
+        ChooseMode(mode);
+        const HeroData& tank = data().heroData[1];
+        EXPECT_EQ(tank.nextPrice, data().growthRows[kHqCount + 1][1].price);
+        TapAction(1);
+        EXPECT_EQ(tank.level, 1);
+        TapAction(1);
+        EXPECT_EQ(tank.level, second);
+    }
 }
 
 TEST_F(PanelTest, PurchasesStopAtTheTopLevelEvenWithTwoTapsInOneFrame) {
