@@ -60,16 +60,13 @@ std::vector<Verdict> JudgeFirstHour(const Logbook& log) {
 std::vector<Verdict> JudgeWholeGame(const Logbook& log) {
     const int wall = log.promotions.empty() ? log.bestStage : log.promotions.front().stage;
     std::vector<Verdict> verdicts = JudgeFirstHour(log);
-    verdicts.insert(
-        verdicts.end(),
-        {
-            Count("first wall at stage 50 to 90", wall, 50, 90),
-            Count("everything bought within 10 stages of unlocking", LongestWaitToBuy(log), 0, kStagesToBuy),
-            Count("a new best stage within every 3 promotions", LongestRunOfPromotionsPerRecord(log), 1,
-                  kPromotionsToRise),
-            Time("ending after 40 to 150 hours", log.ending, 40 * kHourMs, 150 * kHourMs),
-            Count("ending after 10 to 40 promotions", std::ssize(log.promotions), 10, 40),
-        });
+    verdicts.push_back(Count("first wall at stage 50 to 90", wall, 50, 90));
+    verdicts.push_back(Count("the most stages from unlocking to buying, at most 10", LongestWaitToBuy(log), 0,
+                             kStagesToBuy));
+    verdicts.push_back(Count("the most promotions to a new best stage, at most 3",
+                             LongestRunOfPromotionsPerRecord(log), 1, kPromotionsToRise));
+    verdicts.push_back(Time("ending after 40 to 150 hours", log.ending, 40 * kHourMs, 150 * kHourMs));
+    verdicts.push_back(Count("ending after 10 to 40 promotions", std::ssize(log.promotions), 10, 40));
     return verdicts;
 }
 
