@@ -35,8 +35,15 @@ int RoomForSeconds(int digits, int advance) {
     return digits >= 4 ? advance / 2 : 0;
 }
 
+// How far the point moves left so that the glyphs, a width of whole pixels, sit as aligned: by none, half or
+// all of it.
+constexpr int AlignShift(int width, NumberAlign align) {
+    return width * (Index(align) + 1) / 2;
+}
+
 // In design units from the point: the tens and units of each field, with a colon between two fields. They
 // follow the glyphs' size, so that a narrow window does not spread a time out.
+
 constexpr float kShortTimeX[] = {-35, -15, 0, 15, 35};
 constexpr float kLongTimeX[] = {-55, -35, -20, -5, 15, 30, 45, 65};
 
@@ -61,7 +68,7 @@ void PlayTank::DrawNumber(int value, Point point, const NumberStyle& style) {
     if (style.decoration == NumberDecoration::Seconds) {
         width = static_cast<int>(width + RoomForSeconds(count, advance) * at.scale);
     }
-    point.x -= static_cast<float>(width * (Index(style.align) + 1) / 2);
+    point.x -= static_cast<float>(AlignShift(width, style.align));
 
     if (style.decoration == NumberDecoration::Plus && style.font == NumberFont::Size30 && value > 0) {
         DrawGlyph(Glyph::Plus, point - at.Offset(advance + kPlusGap, 0), style);

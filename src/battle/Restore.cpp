@@ -10,6 +10,13 @@ std::int64_t MsLeft(std::int64_t durationMs, std::uint32_t startTick) {
     return durationMs - std::int64_t{kSecondMs} * MultiTimer::GetLeaveSec(startTick);
 }
 
+// A skill that was left ready has no cooldown to resume.
+std::int64_t CooldownLeft(UserData& user, int skill) {
+    const SkillData& data = user.skillData[skill];
+    if (data.state == SkillStateReady) return 0;
+    return MsLeft(user.getSkillLockInterval(skill), data.cooldownTick);
+}
+
 }  // namespace
 
 void PlayTank::ChkLoginTime() {
@@ -66,14 +73,11 @@ void PlayTank::ChkSkillTime() {
         MainButtons[Nth(MainButton::Skill0, skill)].SetOn(false);
         if (data.level < 1) {
             data.state = SkillStateReady;
-        } else if (data.state == SkillStateReady) {
-            ReadySkill(skill);
         } else if (data.state == SkillStateInUse) {
             // The rest of its use is lost, and it cools down in full.
             data.keptCooldown = 0;
             CoolSkill(skill);
-        } else if (const auto left = MsLeft(userData->getSkillLockInterval(skill), data.cooldownTick);
-                   left > 0) {
+        } else if (const std::int64_t left = CooldownLeft(*userData, skill); left > 0) {
             StartTimer(SkillCooldownTimer(skill), left);
         } else {
             ReadySkill(skill);

@@ -252,5 +252,5 @@ void PlayTank::ViewBossCut() {
             break;
     }
     layer->Draw(PopupTextures[PopupTexture::BossBanner],
-                at.Right(cutIn.cutInOffset - BossCutIn::kWidth / 2, -660));
+                at.Right(cutIn.cutInOffset - BossCutIn::kWidth / 2.0F, -660));
 }

@@ -7,6 +7,11 @@
 
 namespace {
 
+// Half a text's size in whole design units: an odd-sized text reaches half a unit over its anchor.
+constexpr int Half(int size) {
+    return size / 2;
+}
+
 constexpr TextImageStyle kHeaderButton{24, TextAlign::Centre, 150, kTextWhite, 2};
 constexpr TextImageStyle kFiller{32, TextAlign::Centre, 200, kTextWhite, 2};
 constexpr TextImageStyle kCaption{32, TextAlign::Centre, 250, kTextWhite, 4};
@@ -93,15 +98,15 @@ void PlayTank::DrawText(const TextImage& text, Point centre, int opacity) {
 }
 
 void PlayTank::DrawTextRightOf(const TextImage& text, Point left, int opacity) {
-    DrawText(text, left + at.Offset(text.width / 2, 0), opacity);
+    DrawText(text, left + at.Offset(Half(text.width), 0), opacity);
 }
 
 void PlayTank::DrawTextLeftOf(const TextImage& text, Point right) {
-    DrawText(text, right - at.Offset(text.width / 2, 0));
+    DrawText(text, right - at.Offset(Half(text.width), 0));
 }
 
 void PlayTank::DrawTextBelow(const TextImage& text, Point top) {
-    DrawText(text, top + at.Offset(0, text.height / 2));
+    DrawText(text, top + at.Offset(0, Half(text.height)));
 }
 
 void PlayTank::loadStringData() {

@@ -21,8 +21,9 @@ void AppendLittleEndian(engine::Bytes& bytes, std::uint32_t value, int size = 4)
 }
 
 engine::Color Mix(engine::Color from, engine::Color to, float share) {
+    // The first row of a gradient that starts between pixels reaches a little outside it.
     const auto mix = [share](float a, float b) {
-        return static_cast<std::uint8_t>(std::lerp(a, b, share) + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(std::lerp(a, b, share), 0.0F, 255.0F)));
     };
     return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue),
             mix(from.alpha, to.alpha)};

@@ -51,7 +51,7 @@ int Play(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app(
         "Plays a new game of Tank like a sensible player, and prints its milestones. It fails when the "
         "game misses a target of its balance. Your own progress is not touched.",
@@ -67,4 +67,8 @@ int main(int argc, char** argv) {
     app.add_flag("--idle", options.idle, "Stops tapping the enemy once there is a tank");
     app.add_option("--series", options.series, "Writes the stage over time as CSV")->type_name("FILE");
     return desktop::RunProgram(app, argc, argv, [&] { return Play(options); });
+} catch (const std::exception& error) {
+    // Only a failure to set the options up gets here.
+    std::cerr << "tank-bot: " << error.what() << '\n';
+    return desktop::kExitFailure;
 }
