@@ -26,7 +26,10 @@ namespace desktop {
 namespace {
 
 using engine::Point;
-using Corners = std::array<Point, 4>;  // Top left, then clockwise.
+// A quad is drawn as two triangles over its four corners.
+constexpr int kCornersPerQuad = 4;
+constexpr int kIndicesPerQuad = 6;
+using Corners = std::array<Point, kCornersPerQuad>;  // Top left, then clockwise.
 
 // Room is left for the title bar.
 constexpr float kShareOfDisplay = 0.92F;
@@ -50,7 +53,7 @@ constexpr SDL_Color Premultiplied(engine::Color color) {
 // Returns whether every pixel is opaque.
 bool Premultiply(SDL_Surface& rgba) {
     const std::span pixels(static_cast<SDL_Color*>(rgba.pixels),
-                           static_cast<std::size_t>(rgba.h) * rgba.pitch / 4);
+                           static_cast<std::size_t>(rgba.h) * rgba.pitch / sizeof(SDL_Color));
     bool opaque = true;
     for (SDL_Color& pixel : pixels) {
         if (pixel.a == SDL_ALPHA_OPAQUE) continue;
@@ -260,8 +263,9 @@ void SdlDisplay::DrawParticles(const engine::Sprite& sprite) {
 // Draws the quads that have been gathered, in one batch.
 void SdlDisplay::Submit(const engine::Texture& texture, engine::Blend blend) {
     const int vertexCount = static_cast<int>(vertices.size());
-    const int indexCount = vertexCount / 4 * 6;
-    for (int first = static_cast<int>(indices.size()) / 6 * 4; first < vertexCount; first += 4) {
+    const int indexCount = vertexCount / kCornersPerQuad * kIndicesPerQuad;
+    for (int first = static_cast<int>(indices.size()) / kIndicesPerQuad * kCornersPerQuad;
+         first < vertexCount; first += kCornersPerQuad) {
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     const auto* standIn = dynamic_cast<const TextureStandIn*>(&texture);
