@@ -2,7 +2,7 @@
 
 play_packages=(
     g++ cmake ninja-build pkg-config python3
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpugixml-dev libcli11-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpugixml-dev libcli11-dev libdeflate-dev
     libgl1 libegl1 libgl1-mesa-dri
     librsvg2-bin pngquant fontconfig fonts-roboto-unhinted fonts-nanum
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-mp3 lame

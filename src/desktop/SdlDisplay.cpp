@@ -153,22 +153,31 @@ SdlDisplay::SdlDisplay(engine::Size canvasSize, Mode mode) : size(canvasSize) {
 }
 
 engine::TexturePtr SdlDisplay::Decode(engine::ByteView image, std::string_view name) {
+    if (const std::optional<PngReader::Picture> picture = pngReader.Read(image)) {
+        return Upload({picture->width, picture->height, picture->opaque}, picture->pixels, picture->width * 4,
+                      name);
+    }
     SurfaceHandle surface(IMG_Load_RW(StreamOf(image), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return nullptr;
+    const bool opaque = Premultiply(*surface);
+    return Upload({surface->w, surface->h, opaque}, surface->pixels, surface->pitch, name);
+}
 
+engine::TexturePtr SdlDisplay::Upload(const Shape& shape, const void* pixels, int pitch,
+                                      std::string_view name) {
     auto texture = std::make_shared<SdlTexture>();
     texture->name = name;
-    texture->width = surface->w;
-    texture->height = surface->h;
-    texture->opaque = Premultiply(*surface);
+    texture->width = shape.width;
+    texture->height = shape.height;
+    texture->opaque = shape.opaque;
     texture->device = device;
     texture->pixels.reset(SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+                                            SDL_TEXTUREACCESS_STATIC, shape.width, shape.height));
     if (!texture->pixels) return nullptr;
-    SDL_UpdateTexture(texture->pixels.get(), nullptr, surface->pixels, surface->pitch);
+    SDL_UpdateTexture(texture->pixels.get(), nullptr, pixels, pitch);
     return texture;
 }
 

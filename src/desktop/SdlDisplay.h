@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/PngReader.h"
 #include "desktop/Sdl.h"
 #include "engine/Platform.h"
 
@@ -40,6 +41,14 @@ public:
 private:
     struct Device;
     struct SdlTexture;
+    // Of premultiplied pixels.
+    struct Shape {
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+    };
+
+    engine::TexturePtr Upload(const Shape& shape, const void* pixels, int pitch, std::string_view name);
 
     void DrawPicture(const engine::Sprite& sprite);
     void DrawParticles(const engine::Sprite& sprite);
@@ -50,6 +59,7 @@ private:
     TextureHandle offScreen;         // Stands in for the window, at the size of the canvas.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    PngReader pngReader;
 };
 
 }  // namespace desktop
