@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kFramesPerKill = 30;
+// A hundred seconds: every effect has started, and the lists have their full length.
+constexpr int kWarmUpFrames = 3000;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void BattleScene::MeasureFrames(benchmark::State& state) {
         particles.loadPaticle(ParticleId{slot}, {}, ParticleEffect::kKeepCount, 1);
         particles.stopPaticle(ParticleId{slot});
     }
-    for (int warmUp = 0; warmUp < 3000; ++warmUp) {
+    for (int warmUp = 0; warmUp < kWarmUpFrames; ++warmUp) {
         Feed();
         Frames(1);
     }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr engine::Size kGameSize{1080, 1920};
 constexpr engine::Size kHalfSize{540, 960};
+// Where the tests tap the battlefield too.
+constexpr engine::Point kFieldFromCentre{0, -150};
 
 bool HasDisplay(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) {
@@ -86,7 +88,8 @@ void FightBoss(PlayTank& battle, int frame) {
     if (frame == 2 * kFramesPerSecond) battle.userData->curHP = 1;
     if (frame % kFramesPerTap != 0) return;
     for (const auto event : {engine::TouchEvent::Began, engine::TouchEvent::Ended}) {
-        engine::Director::Current().HandleTouch(event, battle.at.Centre(0, -150));
+        engine::Director::Current().HandleTouch(event,
+                                                battle.at.Centre(kFieldFromCentre.x, kFieldFromCentre.y));
     }
 }
 
