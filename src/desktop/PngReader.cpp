@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace desktop {
 namespace {
@@ -92,21 +97,62 @@ std::uint8_t PaethPredictor(int left, int above, int aboveLeft) {
 // Truecolour rows are undone a pixel at a time, its channels side by side in one vector: the filters that
 // look to the left chain from one pixel to the next, but never from one channel to another. The vectors are
 // the compiler's own, which become the processor's.
-using Lanes = std::int16_t __attribute__((vector_size(8)));
+using Lanes = std::int16_t __attribute__((vector_size(16)));       // One pixel in the low four lanes.
+using WideLanes = std::uint16_t __attribute__((vector_size(16)));  // Two pixels.
 using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
 
+// Each channel of `kPixels` pixels into a lane of its own.
+template <int kPixels>
+WideLanes Widen(const std::uint8_t* bytes) {
+#ifdef __SSE2__
+    // Left to themselves, compilers widen these short vectors a lane at a time.
+    __m128i packed{};
+    if constexpr (kPixels == 1) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, bytes, sizeof pixel);
+        packed = _mm_cvtsi32_si128(static_cast<int>(pixel));
+    } else {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, bytes, sizeof pair);
+        packed = _mm_cvtsi64_si128(static_cast<long long>(pair));
+    }
+    return std::bit_cast<WideLanes>(_mm_unpacklo_epi8(packed, _mm_setzero_si128()));
+#else
+    WideLanes lanes{};
+    for (std::size_t i = 0; i < kPixels * kChannelsOut; ++i)
+        lanes[i] = bytes[i];
+    return lanes;
+#endif
+}
+
+// The lanes hold bytes.
+template <int kPixels>
+void Narrow(WideLanes lanes, std::uint8_t* bytes) {
+#ifdef __SSE2__
+    const __m128i packed = _mm_packus_epi16(std::bit_cast<__m128i>(lanes), _mm_setzero_si128());
+    if constexpr (kPixels == 1) {
+        const auto pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed));
+        std::memcpy(bytes, &pixel, sizeof pixel);
+    } else {
+        const auto pair = static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed));
+        std::memcpy(bytes, &pair, sizeof pair);
+    }
+#else
+    for (std::size_t i = 0; i < kPixels * kChannelsOut; ++i)
+        bytes[i] = static_cast<std::uint8_t>(lanes[i]);
+#endif
+}
+
 Lanes LoadPixel(const std::uint8_t* bytes) {
-    LaneBytes pixel;
-    std::memcpy(&pixel, bytes, sizeof pixel);
-    return __builtin_convertvector(pixel, Lanes);
+    return std::bit_cast<Lanes>(Widen<1>(bytes));
 }
 
 void StorePixel(std::uint8_t* bytes, Lanes lanes) {
-    const auto pixel = __builtin_convertvector(lanes, LaneBytes);
-    std::memcpy(bytes, &pixel, sizeof pixel);
+    Narrow<1>(std::bit_cast<WideLanes>(lanes), bytes);
 }
 
-Lanes Select(Lanes mask, Lanes chosen, Lanes otherwise) {
+template <typename Vector>
+Vector Select(Vector mask, Vector chosen, Vector otherwise) {
     return (mask & chosen) | (~mask & otherwise);
 }
 
@@ -136,13 +182,36 @@ Lanes Predict(Lanes left, Lanes above, Lanes aboveLeft) {
 // above is in the written form.
 template <std::size_t kStep, Filter kFilter>
 void UndoPixels(const std::uint8_t* row, const std::uint8_t* above, std::uint8_t* out, std::uint32_t width) {
-    Lanes left{};
-    Lanes aboveLeft{};
-    for (std::uint32_t x = 0; x < width; ++x, row += kStep, above += kChannelsOut, out += kChannelsOut) {
-        const Lanes up = LoadPixel(above);
-        left = (LoadPixel(row) + Predict<kFilter>(left, up, aboveLeft)) & 0xFF;
-        StorePixel(out, left);
-        aboveLeft = up;
+    if constexpr (kFilter == Filter::None || kFilter == Filter::Sub || kFilter == Filter::Up) {
+        // Sums of bytes, which wrap as the filters want without wider lanes.
+        if constexpr (kStep == kChannelsOut && kFilter != Filter::Sub) {
+            for (std::size_t i = 0; i < std::size_t{width} * kChannelsOut; ++i) {
+                out[i] = static_cast<std::uint8_t>(row[i] + (kFilter == Filter::Up ? above[i] : 0));
+            }
+            return;
+        }
+        LaneBytes left{};
+        for (std::uint32_t x = 0; x < width; ++x, row += kStep, above += kChannelsOut, out += kChannelsOut) {
+            LaneBytes pixel;
+            std::memcpy(&pixel, row, sizeof pixel);
+            if constexpr (kFilter == Filter::Sub) pixel += left;
+            if constexpr (kFilter == Filter::Up) {
+                LaneBytes up;
+                std::memcpy(&up, above, sizeof up);
+                pixel += up;
+            }
+            std::memcpy(out, &pixel, sizeof pixel);
+            left = pixel;
+        }
+    } else {
+        Lanes left{};
+        Lanes aboveLeft{};
+        for (std::uint32_t x = 0; x < width; ++x, row += kStep, above += kChannelsOut, out += kChannelsOut) {
+            const Lanes up = LoadPixel(above);
+            left = (LoadPixel(row) + Predict<kFilter>(left, up, aboveLeft)) & 0xFF;
+            StorePixel(out, left);
+            aboveLeft = up;
+        }
     }
 }
 
@@ -185,6 +254,14 @@ bool UndoIndices(Filter filter, std::uint8_t* row, const std::uint8_t* above, st
     return false;
 }
 
+// The same as Scaled(), lane by lane: a division by 255, exact for every product of two bytes plus 127.
+WideLanes Premultiplied(WideLanes pixels) {
+    const WideLanes alpha = __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7);
+    const WideLanes scale = Select(WideLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}, WideLanes{} + kOpaque, alpha);
+    const WideLanes product = pixels * scale + 127;
+    return (product + 1 + (product >> 8)) >> 8;
+}
+
 // Done once the row below has been undone against it: premultiplies, or fills in the alpha.
 void Finish(Colour colour, std::uint8_t* out, std::uint32_t width, bool& opaque) {
     if (colour == Colour::Truecolour) {
@@ -192,14 +269,19 @@ void Finish(Colour colour, std::uint8_t* out, std::uint32_t width, bool& opaque)
             out[3] = kOpaque;
         return;
     }
-    for (std::uint32_t x = 0; x < width; ++x, out += kChannelsOut) {
-        const std::uint8_t alpha = out[3];
-        if (alpha == kOpaque) continue;
-        opaque = false;
-        out[0] = Scaled(out[0], alpha);
-        out[1] = Scaled(out[1], alpha);
-        out[2] = Scaled(out[2], alpha);
+    std::uint8_t alphas = kOpaque;
+    std::uint32_t x = 0;
+    // Two pixels at a time, without a branch on each.
+    for (; x + 2 <= width; x += 2, out += 2 * kChannelsOut) {
+        alphas &= out[3] & out[7];
+        Narrow<2>(Premultiplied(Widen<2>(out)), out);
     }
+    if (x < width) {
+        alphas &= out[3];
+        for (int channel = 0; channel < 3; ++channel)
+            out[channel] = Scaled(out[channel], out[3]);
+    }
+    opaque = opaque && alphas == kOpaque;
 }
 
 // Returns false for a colour outside the palette.
