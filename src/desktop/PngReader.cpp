@@ -20,6 +20,7 @@ constexpr std::array<std::uint8_t, 8> kSignature{137, 'P', 'N', 'G', '\r', '\n',
 constexpr std::size_t kChunkFrame = 12;  // Length and type before the data, checksum after.
 constexpr std::size_t kHeaderLength = 13;
 constexpr std::uint32_t kLargestSide = 16384;
+constexpr std::size_t kMostInflation = 1032;  // A byte of deflate's stream holds no more than that.
 constexpr int kChannelsOut = 4;
 constexpr std::uint8_t kOpaque = 255;
 
@@ -339,6 +340,8 @@ std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
     // Each row of the file starts with its filter.
     const std::size_t rowLength = std::size_t{header->width} * header->channels;
     const std::size_t fileRows = (rowLength + 1) * header->height;
+    // A short file that claims a huge picture must not get the memory for one.
+    if (fileRows / kMostInflation > compressed.size()) return std::nullopt;
     rows.resize(fileRows + 1);  // The last pixel of three bytes is read as four.
     if (libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows.data(),
                                    fileRows, nullptr) != LIBDEFLATE_SUCCESS) {

@@ -197,11 +197,18 @@ TEST(PngReaderTest, LeavesDamagedAndOtherKindsOfFilesToTheGeneralDecoder) {
     engine::Bytes cut(whole.begin(), whole.end() - 30);
     engine::Bytes shortChunk = whole;
     shortChunk[8] = 0x7F;  // The header's length, beyond the file.
+    engine::Bytes huge = whole;
+    // 16384 x 16384 pixels in a few hundred bytes; the reader skips the checksums that would tell.
+    for (const std::size_t side : {16, 20}) {
+        huge[side + 2] = 0x40;
+        huge[side + 3] = 0;
+    }
     engine::Bytes sixteenBits = Png{.bitDepth = 16}.Encode(Samples(kPixelCount * 4));
     Png keyed{.colour = kTruecolour, .transparency = {0, 1, 0, 2, 0, 3}};
 
-    const std::array<std::pair<std::string_view, engine::Bytes>, 9> files{{
+    const std::array<std::pair<std::string_view, engine::Bytes>, 10> files{{
         {"cut short", cut},
+        {"far larger than its data", huge},
         {"an unknown filter", Png{.unknownFilter = true}.Encode(Samples(kPixelCount * 4))},
         {"a chunk longer than the file", shortChunk},
         {"sixteen bits", sixteenBits},
