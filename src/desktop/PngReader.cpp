@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -312,6 +313,9 @@ std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
     std::optional<Header> header;
     Palette palette;
     compressed.clear();
+    bool seenPalette = false;
+    bool seenTransparency = false;
+    bool pixelsBegun = false;
     bool ended = false;
     for (std::size_t at = kSignature.size(); !ended && file.size() - at >= kChunkFrame;) {
         const std::uint32_t length = BigEndian(&file[at]);
@@ -323,10 +327,14 @@ std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
             if (type != "IHDR" || !(header = ReadHeader(data))) return std::nullopt;
         } else if (type == "IDAT") {
             compressed.insert(compressed.end(), data.begin(), data.end());
+            pixelsBegun = true;
         } else if (type == "PLTE") {
+            // Each of these comes once, before the pixels, or the file is the general decoder's to judge.
+            if (pixelsBegun || std::exchange(seenPalette, true)) return std::nullopt;
             // A suggested palette for a truecolour picture means nothing here.
             if (header->colour == Colour::Palette && !ReadPalette(palette, data)) return std::nullopt;
         } else if (type == "tRNS") {
+            if (pixelsBegun || std::exchange(seenTransparency, true)) return std::nullopt;
             // Only a palette's transparency is read here; a colour key is the general decoder's.
             if (header->colour != Colour::Palette || !ReadTransparency(palette, data)) return std::nullopt;
         } else if (type == "IEND") {
