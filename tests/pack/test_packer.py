@@ -140,3 +140,18 @@ class Particles(PackerTest):
             ("coin.qvi", "gem.qvi", "not Particles/gem.qvi"),
             (">2<", ">3<", "has 2 frames"),
         ])
+
+
+class Vehicles(PackerTest):
+    family = "vehicles"
+    folder = PACKER.parents[1] / "assets" / "pictures" / "vehicles"
+    sources = {f"pictures/vehicles/{path.name}": path.read_text(encoding="utf-8") for path in folder.iterdir()} | {
+        "pictures/vehicles/player.tsv": "file\tx\ty\tlean\twidth\tlength\tbarrel\npanzer1\t-20\t-235\t0\t108\t160\t1\n",
+        "tables/enemy.xml": "<enemies/>",
+    }
+
+    def test_a_broken_model_is_refused_by_its_line(self):
+        self.assert_refusals("pictures/vehicles/player.model", [
+            ("vehicle panzer1 ", "vehicle panzer_1 ", r"player.tsv:2: no vehicle .* is called .panzer1."),
+            ("\n    block ", "\n    blok ", r"player.model:\d+: 'blok' is neither a statement nor a kit"),
+        ])

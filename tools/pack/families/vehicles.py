@@ -51,13 +51,20 @@ def markup(assets, name, view, width, heading=None, paint=None, shadow=True):
 def jobs(workshop):
     for row in read_table(models.folder(workshop.assets) / "player.tsv"):
         name = row["file"]
+        _refuse_unknown(workshop, name, row.where)
         yield _job(workshop, f"Hero/{name}", name, FIELD_SIZE, _field_picture, row)
         yield _job(workshop, f"Icon/Hero/icon_tank_{name}", name, ICON_SIZE, _icon)
         yield _job(workshop, f"Monster/e_{name}", name, BOOK_SIZE, _book_picture)
     table = (workshop.assets / "tables" / "enemy.xml").read_text(encoding="utf-8")
     names = list(dict.fromkeys(re.findall(r'file="([^"]+)"', table)))
     for index, name in enumerate(names):
+        _refuse_unknown(workshop, name, workshop.assets / "tables" / "enemy.xml")
         yield _job(workshop, f"Monster/{name}", name, ENEMY_SIZE, _enemy_picture, index / len(names))
+
+
+def _refuse_unknown(workshop, name, where):
+    if name not in models.library(workshop.assets).liveries:
+        raise SourceError(f"{where}: no vehicle in {models.folder(workshop.assets)} is called '{name}'")
 
 
 def _job(workshop, path, name, size, draw, *details):

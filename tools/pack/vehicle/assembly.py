@@ -59,6 +59,8 @@ class Assembly:
             self._rod(frame, *line.numbers, paint, line.options.get("cap"))
         elif line.verb == "top":
             self._top_mark(line, frame)
+        elif line.verb not in self.library.kits:
+            raise SourceError(f"{line.where}: '{line.verb}' is neither a statement nor a kit")
         elif not line.numbers:
             return self._run(line.verb, frame, paint)
         else:
