@@ -3,9 +3,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "desktop/SdlAudio.h"
 #include "framework/FileSystem.h"
@@ -14,6 +18,45 @@
 namespace {
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
+
+// The effects that the game ends itself, when their reason is gone; every other one must end on its own.
+constexpr auto kStoppedByTheGame = std::to_array<std::pair<ParticleId, int>>({
+    {ParticleId::Smoke, 1},
+    {ParticleId::BossMark, 1},
+    {ParticleId::SkillAura0, 2},
+    {ParticleId::SkillButton0, 2},
+    {ParticleId::CrossFire, 1},
+    {ParticleId::TankOpen0, kSlotCount},
+});
+
+bool StoppedByTheGame(int id) {
+    return std::ranges::any_of(kStoppedByTheGame, [id](const auto& family) {
+        return id >= static_cast<int>(family.first) && id < static_cast<int>(family.first) + family.second;
+    });
+}
+
+bool Shows(const engine::ParticleSystem& effect) {
+    return std::ranges::any_of(effect.layers(), [](const auto& layer) { return !layer.quads().empty(); });
+}
+
+void Play(engine::ParticleSystem& effect, float seconds) {
+    for (float passed = 0; passed < seconds; passed += 0.05F) {
+        effect.Advance(0.05F);
+    }
+}
+
+// The opacity of the most opaque pixel around a point of a picture in 32-bit RGBA.
+int OpacityAround(const SDL_Surface& picture, int x, int y) {
+    int most = 0;
+    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, picture.h - 1); ++row) {
+        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, picture.w - 1); ++column) {
+            const auto* pixel =
+                static_cast<const std::uint8_t*>(picture.pixels) + row * picture.pitch + column * 4;
+            most = std::max<int>(most, pixel[3]);
+        }
+    }
+    return most;
+}
 
 struct PackageTest : testing::Test, BattleRig {
     void LoadEveryTank() {
@@ -85,6 +128,37 @@ TEST_F(PackageTest, HoldsAllThatTheGameCanAskFor) {
     EXPECT_EQ(sounds.size(), 41U);
     for (const std::string& path : sounds) {
         EXPECT_TRUE(IsSound(path)) << path;
+    }
+}
+
+TEST_F(PackageTest, EffectsThatTheGameStopsLoopAndTheOthersEnd) {
+    Start();
+    for (int id = 0; id < kParticleSlotCount; ++id) {
+        battle().StartParticle(ParticleId{id}, {});
+        engine::ParticleSystem& effect = *battle().particles.particleSlots[id].system;
+        SCOPED_TRACE(ParticleEffect::PathOf(ParticleId{id}));
+        Play(effect, 10);
+        EXPECT_EQ(Shows(effect), StoppedByTheGame(id));
+        effect.Stop();
+        Play(effect, 10);
+        EXPECT_FALSE(Shows(effect));
+    }
+}
+
+// The battle puts each tank's flash at drawX, drawY from the middle of its picture: there its gun must end.
+TEST_F(PackageTest, EachTanksFlashSitsOnTheTipOfItsGun) {
+    Start();
+    for (int row = 0; row < kTankCount; ++row) {
+        const HeroReadData& tank = data().heroReadData[row];
+        const engine::Bytes file = FileSystem::getImageData("Texture/Tank/Hero/" + tank.file + ".qvi");
+        const desktop::SurfaceHandle decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), file.size()), 1));
+        ASSERT_TRUE(decoded) << tank.file;
+        const desktop::SurfaceHandle picture(
+            SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        const int x = picture->w / 2 + static_cast<int>(tank.drawX);
+        const int y = picture->h / 2 + static_cast<int>(tank.drawY);
+        EXPECT_GT(OpacityAround(*picture, x, y), 200) << tank.file << ": no gun at its muzzle";
+        EXPECT_LT(OpacityAround(*picture, x, y - 12), 32) << tank.file << ": the gun goes on past its muzzle";
     }
 }
 
