@@ -113,7 +113,7 @@ std::optional<engine::Size> ParseSize(std::string_view text) {
 fs::path DefaultPackageDirectory() {
     const Handle<char, SDL_free> base(SDL_GetBasePath());
     const fs::path programs = base ? base.get() : ".";
-    const fs::path installed = (programs / "../share/tank").lexically_normal();
+    const fs::path installed = (programs / "../share/games/tank").lexically_normal();
     return fs::exists(installed) ? installed : (programs / TANK_PACKAGE_FROM_PROGRAMS).lexically_normal();
 }
 
