@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/TextRasteriser.h"
@@ -42,12 +42,25 @@ std::vector<Room> Rooms() {
 }
 
 // The text with its placeholders filled as wide as the game is likely to fill them.
-std::string Filled(std::string text) {
-    text = std::regex_replace(text, std::regex("%%"), "\x01");
-    text = std::regex_replace(text, std::regex(R"(%(\.\d)?f)"), "888.88");
-    text = std::regex_replace(text, std::regex("%d"), "88888");
-    text = std::regex_replace(text, std::regex("%s"), "888.88a");
-    return std::regex_replace(text, std::regex("\x01"), "%");
+std::string Filled(std::string_view text) {
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '%' || at + 1 == text.size()) {
+            filled += text[at];
+            continue;
+        }
+        std::size_t end = at + 1;
+        if (text.substr(end, 1) == "." && end + 2 < text.size()) end += 2;  // %.1f, %.2f
+        switch (text[end]) {
+            case '%': filled += '%'; break;
+            case 'f': filled += "888.88"; break;
+            case 'd': filled += "88888"; break;
+            case 's': filled += "888.88a"; break;
+            default: filled += text[at]; continue;
+        }
+        at = end;
+    }
+    return filled;
 }
 
 struct TextRoomTest : testing::Test, BattleRig {};
@@ -61,7 +74,7 @@ TEST_F(TextRoomTest, EveryTextFitsItsRoomInBothLanguages) {
         StartNewGame();
         for (const Room& room : rooms) {
             for (int entry = room.first; entry <= room.last; ++entry) {
-                const std::string text = Filled(std::string(battle().layer->getString(entry)));
+                const std::string text = Filled(battle().layer->getString(entry));
                 const desktop::TextLayout set =
                     rasteriser.Arrange(text, {.size = room.size, .width = room.width});
                 EXPECT_LE(static_cast<int>(set.lines.size()), room.lines) << entry << ": " << text;
