@@ -43,7 +43,6 @@ constexpr int AlignShift(int width, NumberAlign align) {
 
 // In design units from the point: the tens and units of each field, with a colon between two fields. They
 // follow the glyphs' size, so that a narrow window does not spread a time out.
-
 constexpr float kShortTimeX[] = {-35, -15, 0, 15, 35};
 constexpr float kLongTimeX[] = {-55, -35, -20, -5, 15, 30, 45, 65};
 

@@ -34,6 +34,11 @@ struct TextImage {
     int height = 0;
 };
 
+// Half a text's size in whole design units: an odd-sized text reaches half a unit over its anchor.
+constexpr int Half(int size) {
+    return size / 2;
+}
+
 // Texts that never change, in the order in which they were rendered.
 class TextImageGroup {
 public:

@@ -7,11 +7,6 @@
 
 namespace {
 
-// Half a text's size in whole design units: an odd-sized text reaches half a unit over its anchor.
-constexpr int Half(int size) {
-    return size / 2;
-}
-
 constexpr TextImageStyle kHeaderButton{24, TextAlign::Centre, 150, kTextWhite, 2};
 constexpr TextImageStyle kFiller{32, TextAlign::Centre, 200, kTextWhite, 2};
 constexpr TextImageStyle kCaption{32, TextAlign::Centre, 250, kTextWhite, 4};

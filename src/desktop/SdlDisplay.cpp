@@ -154,8 +154,8 @@ SdlDisplay::SdlDisplay(engine::Size canvasSize, Mode mode) : size(canvasSize) {
 
 engine::TexturePtr SdlDisplay::Decode(engine::ByteView image, std::string_view name) {
     if (const std::optional<PngReader::Picture> picture = pngReader.Read(image)) {
-        return Upload({picture->width, picture->height, picture->opaque}, picture->pixels, picture->width * 4,
-                      name);
+        return Upload({picture->width, picture->height, picture->opaque}, picture->pixels,
+                      picture->width * static_cast<int>(sizeof(SDL_Color)), name);
     }
     SurfaceHandle surface(IMG_Load_RW(StreamOf(image), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

@@ -163,7 +163,7 @@ void RowFrame::DrawUpgradeCaption(int unlockStage) const {
         DrawCaption(UiLabel::NeedGold, kCaptionLine, kDimOpacity);
     } else if (row.state == RowStateLocked && Shows(kCaptionLine)) {
         const TextImage& stage = screen.UiLabelImages[UiLabel::UnlockStage];
-        screen.DrawNumber(unlockStage, OnButton(5 - stage.width / 2, kCaptionLine),
+        screen.DrawNumber(unlockStage, OnButton(5 - Half(stage.width), kCaptionLine),
                           {.align = NumberAlign::Right, .opacity = kDimOpacity});
         screen.DrawText(stage, OnButton(20, kCaptionLine));
     }

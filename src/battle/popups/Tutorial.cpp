@@ -133,7 +133,7 @@ void PlayTank::ViewTutorialPopup() {
         layer->Draw(PopupString[Nth(TutorialText::HqTab, tab)].texture, {x, at.Bottom(0, kTabLabelY[tab]).y});
     }
     const TextRecord& explanation = PopupString[kExplanations[page].text];
-    layer->Draw(explanation.texture, at.Bottom(0, kExplanations[page].top + explanation.height / 2));
+    layer->Draw(explanation.texture, at.Bottom(0, kExplanations[page].top + Half(explanation.height)));
 }
 
 void PlayTank::TouchTutorialPopup(Point, TouchPhase phase) {
