@@ -1,6 +1,5 @@
 #include "host/Exports.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -147,12 +146,11 @@ int JNI_GetImageTextLength() {
     return CallHost("getImageTextLength", "()I").number;
 }
 
-int JNI_GetTextImage(std::uint8_t* image, int length) {
-    if (length <= 0) return 0;
-    const engine::Bytes held = CallHost("getImageTextString", "()[B").bytes;
-    const int count = std::cmp_less(held.size(), length) ? static_cast<int>(held.size()) : length;
-    std::copy_n(held.begin(), count, image);
-    return count;
+void JNI_GetTextImage(engine::Bytes& image, int length) {
+    image.clear();
+    if (length <= 0) return;
+    image = CallHost("getImageTextString", "()[B").bytes;
+    if (std::cmp_less(length, image.size())) image.resize(length);
 }
 
 std::int8_t JNI_GetImageTextData(int index) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/Bytes.h"
+
 extern "C" {
 
 // Game services and the cloud copy.
@@ -43,8 +45,9 @@ void JNI_SetStringColor(int argb);
 void JNI_SetStringLineGap(int gap);
 void JNI_SetStringImage(const char* text);
 int JNI_GetImageTextLength();
-// Copies at most `length` bytes of the image, and answers how many there were.
-int JNI_GetTextImage(std::uint8_t* image, int length);
+// Puts at most `length` bytes of the image into `image`: no more than have arrived, whatever length the host
+// claims.
+void JNI_GetTextImage(engine::Bytes& image, int length);
 std::int8_t JNI_GetImageTextData(int index);
 int JNI_GetImageTextWidth();
 int JNI_GetImageTextHeight();

@@ -1,6 +1,5 @@
 #include "host/Util.h"
 
-#include <algorithm>
 #include <string>
 
 #include "host/Exports.h"
@@ -42,8 +41,8 @@ int Util::GetImageTextLength() {
 }
 
 engine::Bytes Util::GetTextImage(int length) {
-    engine::Bytes image(std::max(length, 0));
-    image.resize(JNI_GetTextImage(image.data(), length));
+    engine::Bytes image;
+    JNI_GetTextImage(image, length);
     return image;
 }
 

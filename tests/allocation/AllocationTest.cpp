@@ -2,6 +2,7 @@
 
 #include "framework/ParticleEffect.h"
 #include "heap/Heap.h"
+#include "host/Util.h"
 #include "support/DrawingPlatform.h"
 
 namespace {
@@ -36,6 +37,15 @@ TEST_F(AllocationTest, DrawingAFrameAllocatesNothing) {
     }
     EXPECT_EQ(HeapAllocations(), before);
     EXPECT_EQ(root.sprites().size(), 502U);
+}
+
+TEST_F(AllocationTest, ATextImageTakesTheRoomOfWhatArrivedWhateverLengthTheHostClaims) {
+    java.AnswerTextImages(4, 2);
+    const engine::Bytes image = java.answers["getImageTextString"].bytes;
+    java.Answer("getImageTextLength", 2'000'000'000);
+    LimitAllocations(64 << 20);
+    EXPECT_EQ(Util::GetTextImage(Util::GetImageTextLength()), image);
+    LimitAllocations(0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace {
 
 std::size_t allocations = 0;
+std::size_t limit = 0;
 
 }  // namespace
 
@@ -13,8 +14,13 @@ std::size_t HeapAllocations() {
     return allocations;
 }
 
+void LimitAllocations(std::size_t bytes) {
+    limit = bytes;
+}
+
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
+    if (limit != 0 && size > limit) return nullptr;
     return std::malloc(size == 0 ? 1 : size);
 }
 
