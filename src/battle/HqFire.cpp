@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "battle/PlayTank.h"
 #include "data/Saturate.h"
@@ -89,7 +90,8 @@ void PlayTank::FireHqUnit(int index) {
     }
     RecoilOf(unit, gun.turrets == 2 ? unit.shotVariant : 0) = gun.recoil;
     StartTimer(Nth(TimerId::HqShell0, index), kShellFlightMs);
-    if (userData->getHqAuto()) HqDamage(index);
+    shellHit[index] = userData->getHqAuto();
+    if (shellHit[index]) HqDamage(index);
 }
 
 // Side 0 is the left turret, or the first and third of the four machine guns.
@@ -124,8 +126,7 @@ void PlayTank::LandHqShell(int index) {
     const HqData& unit = userData->hqData[index];
     KickEnemy(kHqGuns[index].hitKick);
     StartParticle(Nth(ParticleId::HqHit0, index), at.Centre(unit.hitX, unit.hitY));
-    // While the HQ fires by itself, a cannon has done its damage as it fired.
-    if (index == HqMachineGuns || !userData->getHqAuto()) HqDamage(index);
+    if (index == HqMachineGuns || !std::exchange(shellHit[index], true)) HqDamage(index);
     if (index == HqGiantCannon) StartShake(ShakeVertical);
 }
 

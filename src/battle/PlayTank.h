@@ -2,6 +2,7 @@
 // fields lie in small records, and its methods in one source file for each topic, named below.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -575,6 +576,9 @@ public:
     Flyby flyby;
     AirStrike strike;
     Barrage barrage;
+    // Whether the shell that a cannon has in flight has dealt its damage, which it does once: as it is fired
+    // while the HQ fires by itself, and otherwise as it lands.
+    std::array<bool, kHqCount> shellHit{};
     BossCutIn cutIn;
     RewardedVideo video;
 

@@ -36,6 +36,21 @@ TEST_F(CombatTest, ACannonHitsWhenItsShellLandsAndWaitsForThatBeforeItFiresAgain
     EXPECT_EQ(cannon.tapCount, 0);
 }
 
+TEST_F(CombatTest, AShellInFlightWhenTheHqAutoItemStartsOrEndsHitsOnce) {
+    StartDuel([](UserData& data) { data.hqData[HqLightCannons].level = 1; });
+    data().hqData[HqMachineGuns].level = 0;
+    for (const bool autoAtFiring : {true, false}) {
+        SCOPED_TRACE(autoAtFiring ? "fired by itself" : "fired by a tap");
+        progress().hqAutoOn = autoAtFiring;
+        const double hitPoints = data().curHP = 1e9;
+        battle().FireHqUnit(HqLightCannons);
+        progress().hqAutoOn = !autoAtFiring;
+        Skip(200);
+        EXPECT_GT(hitPoints - data().curHP, 0);
+        EXPECT_DOUBLE_EQ(hitPoints - data().curHP, data().lastHitDamage);
+    }
+}
+
 TEST_F(CombatTest, TimedPassivesComeAndGo) {
     StartDuel([](UserData& data) {
         SetTank(data, PassiveGoldPerHit);
