@@ -72,6 +72,8 @@ int PlayTank::TakeMessageSlot(StringId id) {
 void PlayTank::DeleteInstanceMessage(AnyIndex slot) {
     InstantMessage& gone = messages[slot];
     if (!gone.on) return;
+    // Only the top message lifts the stack, and the next one starts in its place.
+    if (gone.order == 0) messageScroll = 0;
     for (InstantMessage& message : messages) {
         if (message.on && message.order > gone.order) --message.order;
     }
@@ -87,10 +89,7 @@ void PlayTank::ViewInstanceMessage() {
         InstantMessage& message = messages[slot];
         if (!message.on || message.pinned) continue;
         DrawMessage(message, at.Top(0, RowY(message) + messageScroll));
-        if (++message.life > kLastLife) {
-            DeleteInstanceMessage(slot);
-            messageScroll = 0;
-        }
+        if (++message.life > kLastLife) DeleteInstanceMessage(slot);
         if (message.order == 0 && message.life > kLeavingLife) messageScroll -= kLiftPerFrame;
     }
     for (const PinnedMessage& pinned : kPinnedMessages) {

@@ -75,6 +75,21 @@ TEST_F(HudTest, ASixthMessageTakesThePlaceOfTheOldestWhileAPinnedOneStays) {
     EXPECT_TRUE(ShowsMessage(StringId::MessageCrossFireRunning));
 }
 
+TEST_F(HudTest, AMessageThatReplacesTheTopOneAsItLeavesPutsTheStackBackInPlace) {
+    Start();
+    battle().SetInstanceMessage(StringId::MessageHqUnitBuilt);
+    Frames(100);
+    for (int message = 1; message < 5; ++message) {
+        battle().SetInstanceMessage(StringId::MessageHqUnitBuilt + message);
+    }
+    Frames(95);
+    ASSERT_LT(battle().messageScroll, 0) << "the top message is leaving";
+    battle().SetInstanceMessage(StringId::MessageHqUnitBuilt + 5);
+    Frames(1);
+    EXPECT_EQ(battle().messageScroll, 0);
+    EXPECT_FALSE(ShowsMessage(StringId::MessageHqUnitBuilt));
+}
+
 TEST_F(HudTest, TheHitPointBarShortensFromTheRightAndTimesKeepTheirShapeInANarrowWindow) {
     options.windowSize = {720, 1560};
     Start();
