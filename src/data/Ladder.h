@@ -35,9 +35,10 @@ public:
         }
     }
 
-    // Derives the play values from the level and the stage, at the start of a run.
+    // Derives the play values from the level and the stage, at the start of a run. What has been bought
+    // counts as reached, though the table may since have put it at a later stage.
     void SetUp(bool reached, UpgradeMode mode, double gold) {
-        if (reached) state.unlocked = true;
+        if (reached || state.level > 0) state.unlocked = true;
         if (!state.unlocked) return;
         if (IsAtTop()) {
             state.previewPos = 0;

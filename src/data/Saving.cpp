@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "data/SaveImage.h"
@@ -5,6 +6,7 @@
 #include "engine/Platform.h"
 #include "engine/Report.h"
 #include "framework/FileSystem.h"
+#include "framework/MultiTimer.h"
 #include "host/Gamecenter.h"
 
 namespace {
@@ -57,20 +59,59 @@ SaveImage BuildImage(const UserData& data) {
     return EncodeProgress(progress);
 }
 
-// A game may be killed between two steps of a stage change, in a state that no battle can start from.
-void MendInterruptedStage(GameData& game) {
+// The boss wave is the boss fight. A game killed between two steps of a stage change leaves the wave behind;
+// an edited file may say either without the other, and the battle would then jam.
+void MendBossWave(GameData& game) {
     if (game.stage == kEndingStage) {
         game.stage = kLastStage;
         game.wave = 1;
         game.bossState = BossStateWaves;
     }
-    if (game.wave == kBossWave && game.bossState == BossStateWaves) game.wave = 1;
+    if (game.bossState == BossStateFight) {
+        game.wave = kBossWave;
+    } else if (game.wave == kBossWave) {
+        game.wave = 1;  // The waves go on from the first, as after a lost boss.
+    }
+}
+
+// Two slots on one row of the tank table would share its upgrade steps. A slot that holds another group's
+// tank keeps its level, with the tank of its own group that the game has drawn for it.
+void MendSlotTanks(Progress& progress, const UserData& data) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        int& row = progress.slots[slot].tankRow;
+        if (!data.IsSlotTank(slot, row)) row = data.heroData[slot].tankRow;
+    }
+}
+
+// Only the end of the tutorial starts the countdowns of the timed items, so one that runs must have seen it.
+// A daily reward taken at no known time could never come back.
+void MendTimedItems(GameData& game) {
+    if (game.rewardTaken && game.rewardTick == 0) game.rewardTaken = false;
+    if (game.rewardTaken || game.videoCooldown || game.crossFireOn || game.hqAutoOn) game.tutorialDone = true;
+}
+
+// A stamp written while the clock was ahead counts from now, or each start would give its item in full.
+void MendStamps(Progress& progress) {
+    const auto mend = [now = MultiTimer::GetTickCount()](std::uint32_t& stamp) {
+        if (MultiTimer::IsAhead(stamp)) stamp = now;
+    };
+    GameData& game = progress.game;
+    for (std::uint32_t* stamp :
+         {&game.lastEnemyTick, &game.rewardTick, &game.videoTick, &game.crossFireTick, &game.hqAutoTick}) {
+        mend(*stamp);
+    }
+    for (Progress::Skill& skill : progress.skills) {
+        mend(skill.cooldownTick);
+    }
 }
 
 bool TakeImage(UserData& data, engine::ByteView image) {
     std::optional<Progress> progress = DecodeProgress(image, data.heroCount);
     if (!progress) return false;
-    MendInterruptedStage(progress->game);
+    MendBossWave(progress->game);
+    MendSlotTanks(*progress, data);
+    MendTimedItems(progress->game);
+    MendStamps(*progress);
     LinkFields(data, *progress, [](auto& field, const auto& stored) { field = stored; });
     data.MendFieldRow();
     // Otherwise gold earned before the next Init_2 would be added to the old balance, and saved.
@@ -158,6 +199,8 @@ void UserData::LoadOrStartProgress() {
         const std::optional<engine::Bytes> image = FileSystem::LoadData(kProgressFile);
         if (!image) throw ProgressUnreadable("cannot read the progress in " + FullPath(kProgressFile));
         hasProgress = TakeImage(*this, *image);
+        // What was mended is saved at once, so that the next start finds it so.
+        if (hasProgress && !std::ranges::equal(BuildImage(*this), *image)) Save();
         if (hasProgress) return;
         SetRefusedFileAside();
     }

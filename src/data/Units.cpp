@@ -113,7 +113,11 @@ void UserData::InitHeroData(bool keep) {
 int UserData::getHeroIndex(int slot) const {
     int toSkip = engine::Random(kTanksPerSlot);
     for (int row = 0; row < heroCount; ++row) {
-        if (heroReadData[row].id / kTankIdsPerGroup == kFirstTankGroup + slot && toSkip-- == 0) return row;
+        if (IsSlotTank(slot, row) && toSkip-- == 0) return row;
     }
     return 0;
+}
+
+bool UserData::IsSlotTank(int slot, int row) const {
+    return heroReadData[row].id / kTankIdsPerGroup == kFirstTankGroup + slot;
 }

@@ -81,14 +81,16 @@ void UserData::InitHqPlayData() {
         steps = {};
     }
 
-    // Every run starts with the machine guns at level 1; the other units wait for unLockHq.
-    if (hqData[HqMachineGuns].level == 0) {
+    // Every run starts with the machine guns at level 1; the other units wait for unLockHq, unless they have
+    // been bought.
+    const bool newRun = hqData[HqMachineGuns].level == 0;
+    if (newRun) {
         HqLadder(*this, HqMachineGuns).SetUp(true, UpgradeModeOne, gold);
         upgradeHqUnit(HqMachineGuns);
-        return;
     }
-    for (int row = 0; row < hqCount; ++row) {
-        HqLadder(*this, row).SetUp(hqReadData[row].unlock <= gameData.stage, gameData.upgradeMode, gold);
+    for (int row = newRun ? 1 : 0; row < hqCount; ++row) {
+        const bool reached = !newRun && hqReadData[row].unlock <= gameData.stage;
+        HqLadder(*this, row).SetUp(reached, gameData.upgradeMode, gold);
         if (hqData[row].unlocked && hqData[row].level > 0) hqData[row].tapsNeeded = hqReadData[row].atktapmax;
     }
 }

@@ -119,6 +119,8 @@ public:
     void InitSkillData();
     void InitHeroData(bool keep);
     int getHeroIndex(int slot) const;
+    // Whether the tank in this row of the tank table belongs to the slot's group.
+    bool IsSlotTank(int slot, int row) const;
     // The table row of the tank in a slot.
     HeroReadData& TankOf(int slot) { return heroReadData[heroData[slot].tankRow]; }
     const HeroReadData& TankOf(int slot) const { return heroReadData[heroData[slot].tankRow]; }

@@ -17,6 +17,11 @@ void SplitForDisplay(MultiTimer::TimerData& timer) {
     timer.seconds = static_cast<int>(ms % kMinuteMs / kSecondMs);
 }
 
+// A stamp above the tick is either from the future or from before the tick wrapped: whichever is nearer.
+bool IsAheadOf(std::uint32_t now, std::uint32_t stamp) {
+    return now < stamp && static_cast<std::int32_t>(now - stamp) < 0;
+}
+
 }  // namespace
 
 void MultiTimer::Init(int count) {
@@ -85,7 +90,9 @@ std::uint32_t MultiTimer::GetTickCount() {
 
 std::uint32_t MultiTimer::GetLeaveSec(std::uint32_t stamp) {
     const std::uint32_t now = GetTickCount();
-    // A stamp above the tick is either from the future or from before the tick wrapped: whichever is nearer.
-    const bool past = now > stamp || static_cast<std::int32_t>(now - stamp) >= 0;
-    return past ? (now - stamp) / kSecondMs : 0;
+    return IsAheadOf(now, stamp) ? 0 : (now - stamp) / kSecondMs;
+}
+
+bool MultiTimer::IsAhead(std::uint32_t stamp) {
+    return IsAheadOf(GetTickCount(), stamp);
 }

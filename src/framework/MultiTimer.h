@@ -38,6 +38,8 @@ public:
     static std::uint32_t GetTickCount();
     // Whole seconds since the stamp; 0 for one from the future.
     static std::uint32_t GetLeaveSec(std::uint32_t stamp);
+    // Whether the stamp was written while the clock was ahead of where it is now.
+    static bool IsAhead(std::uint32_t stamp);
 
     TimerData& operator[](AnyIndex index) { return records[index.value]; }
     const TimerData& operator[](AnyIndex index) const { return records[index.value]; }

@@ -1,8 +1,10 @@
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "data/Fixture.h"
+#include "framework/Tick.h"
 
 namespace {
 
@@ -151,7 +153,10 @@ TEST_F(Saving, EveryFieldHasItsPlace) {
         }
     };
     check(ints, 6, 6);
-    check(ticks, 0xFFFF'FF06u, 6);
+    // Behind the clock: a stamp ahead of it is moved to the start.
+    check(ticks, 0x8000'0006u, 6);
+    // A reward taken at no known time is not taken.
+    game.rewardTick = 6;
     check(flags, true, 0);
 }
 
@@ -245,6 +250,72 @@ TEST_F(Saving, AGameKilledInAStageChangeResumesAtWaveOne) {
     EXPECT_EQ(data.gameData.wave, 1);
     RestartWith({{Stage, 12}, {Wave, 10}, {Boss, BossStateFight}});
     EXPECT_EQ(data.gameData.wave, 10);
+}
+
+TEST_F(Saving, FieldsThatDisagreeAreMadeToAgreeKeepingAllElseAndSavedSo) {
+    const struct {
+        const char* what;
+        std::function<void(GameData&)> edit;
+        std::function<bool(const GameData&)> agrees;
+    } cases[] = {
+        {"a boss fight off the boss wave",
+         [](GameData& game) { game = {.wave = 3, .lastBossSlot = 5, .bossState = BossStateFight}; },
+         [](const GameData& game) { return game.wave == kBossWave && game.bossState == BossStateFight; }},
+        {"a lost boss on the boss wave",
+         [](GameData& game) { game = {.wave = kBossWave, .lastBossSlot = 5, .bossState = BossStateFailed}; },
+         [](const GameData& game) { return game.wave == 1 && game.bossState == BossStateFailed; }},
+        {"a daily reward taken at no known time",
+         [](GameData& game) { game = {.tutorialDone = true, .rewardTaken = true}; },
+         [](const GameData& game) { return !game.rewardTaken; }},
+        {"a boost that runs before the end of the tutorial",
+         [](GameData& game) { game = {.crossFireOn = true, .crossFireRow = 2, .crossFireTick = 6}; },
+         [](const GameData& game) { return game.tutorialDone && game.crossFireOn; }},
+    };
+    for (const auto& [what, edit, agrees] : cases) {
+        edit(data.gameData);
+        data.gameData.gems = 77;
+        data.Save();
+        Restart();
+        EXPECT_TRUE(agrees(data.gameData)) << what;
+        EXPECT_EQ(data.gameData.gems, 77) << what;
+        const engine::Bytes mended = SavedImage();
+        data.Save();
+        EXPECT_EQ(SavedImage(), mended) << what;
+    }
+}
+
+TEST_F(Saving, ASlotOnTheTankOfAnotherSlotKeepsItsLevelWithATankOfItsOwnGroup) {
+    data.gameData.stage = 10;
+    for (const auto& [slot, level] : {std::pair(0, 10), {1, 50}}) {
+        data.heroData[slot].tankRow = 3;  // The first of slot 1's group.
+        data.heroData[slot].level = level;
+    }
+    data.Save();
+    Restart();
+    EXPECT_TRUE(data.IsSlotTank(0, data.heroData[0].tankRow));
+    EXPECT_EQ(data.heroData[1].tankRow, 3);
+    data.upgradeHeroUnit(0);
+    EXPECT_EQ(std::pair(data.heroData[0].level, data.heroData[1].level), std::pair(11, 50));
+}
+
+TEST_F(Saving, AStampWrittenWhileTheClockWasAheadCountsFromTheStart) {
+    constexpr std::uint32_t kNow = 50'000;
+    constexpr std::uint32_t kFiveDays = 5 * kDayMs;
+    // Just after the tick wrapped, so that a stamp of an hour ago lies above it.
+    constexpr std::uint32_t kHourAgo = kNow - kHourMs;
+    GameData& game = data.gameData;
+    game.lastEnemyTick = game.rewardTick = kNow + kFiveDays;
+    game.crossFireTick = game.hqAutoTick = kNow + 1;
+    game.videoTick = kHourAgo;
+    data.skillData[2].cooldownTick = kNow + kFiveDays;
+    data.Save();
+    clock.nowMs = (std::int64_t{400} << 32) + kNow;
+    Restart();
+    EXPECT_EQ(std::tuple(game.lastEnemyTick, game.rewardTick, game.crossFireTick, game.hqAutoTick,
+                         data.skillData[2].cooldownTick),
+              std::tuple(kNow, kNow, kNow, kNow, kNow));
+    EXPECT_EQ(game.videoTick, kHourAgo);
+    EXPECT_EQ(static_cast<std::uint32_t>(IntAt(SavedImage(), EnemyTick)), kNow);
 }
 
 TEST_F(Saving, AFileThatCannotBeReadOrSetAsideIsNeverReplaced) {

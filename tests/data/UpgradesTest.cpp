@@ -138,7 +138,30 @@ TEST_F(Upgrades, SkillsAndSlotsUnlockOnTheirStageOrAtTheNextStart) {
     Restart();
     EXPECT_TRUE(data.skillData[0].unlocked);
     EXPECT_EQ(data.heroData[7].attack, 40);
-    EXPECT_FALSE(data.hqData[2].unlocked);
+    // What has been bought is not locked again by its stage.
+    EXPECT_TRUE(data.hqData[2].unlocked);
+}
+
+TEST_F(Upgrades, WhatHasBeenBoughtWorksBelowItsUnlockStage) {
+    // As after a change of the tables that put the unlocks later.
+    data.gameData.stage = 7;
+    data.hqData[1].level = 1;
+    data.skillData[SkillAttackBoost].level = 5;
+    data.Save();
+    Restart();
+    const HqData& cannons = data.hqData[1];
+    EXPECT_TRUE(cannons.unlocked && data.skillData[SkillAttackBoost].unlocked);
+    EXPECT_EQ(std::tuple(cannons.tapsNeeded, cannons.attack, data.skillData[SkillAttackBoost].effect),
+              std::tuple(10, 10, 10));
+    EXPECT_FALSE(data.unLockHq());
+
+    // The run still begins with the machine guns, beside what was bought.
+    data.hqData[0].level = 0;
+    data.hqData[2].level = 3;
+    data.Save();
+    Restart();
+    EXPECT_EQ(data.hqData[0].level, 1);
+    EXPECT_EQ(std::pair(data.hqData[1].tapsNeeded, data.hqData[2].tapsNeeded), std::pair(10, 20));
 }
 
 TEST_F(Upgrades, ASlotDrawsFromItsOwnGroup) {

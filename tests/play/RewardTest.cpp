@@ -45,6 +45,25 @@ TEST_F(RewardTest, BoostsRunOnAcrossARestartAndEndOnTime) {
     EXPECT_FALSE(progress().crossFireOn);
 }
 
+TEST_F(RewardTest, StampsFromAClockThatWasAheadRunFromTheStartAndGiveNothingTwice) {
+    constexpr std::uint32_t kFiveDaysMs = 5 * kDayMs;
+    Start([](UserData& data) {
+        RunBothBoosts(data);
+        data.gameData.crossFireTick += kFiveDaysMs;
+        data.gameData.rewardTick += kFiveDaysMs;
+    });
+    EXPECT_TRUE(progress().crossFireOn);
+    Restart(11 * kHourMs);
+    EXPECT_TRUE(progress().crossFireOn);
+    Restart(2 * kHourMs);
+    EXPECT_FALSE(progress().crossFireOn) << "twelve hours after the first start";
+
+    const int gems = progress().gems;
+    Restart(12 * kHourMs);
+    CloseToasts();
+    EXPECT_GT(progress().gems, gems) << "a day after the first start";
+}
+
 TEST_F(RewardTest, ASkillCoolsDownAcrossARestartAndOneInUseStartsItsCooldownOver) {
     Start([](UserData& data) { SetLateGame(data, 1); });
     const int cooldown = data().getSkillLockInterval(SkillAttackBoost);
