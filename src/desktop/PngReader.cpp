@@ -298,20 +298,11 @@ bool LookUp(const Palette& palette, const std::uint8_t* row, std::uint8_t* out, 
     return true;
 }
 
-}  // namespace
-
-void PngReader::Release::operator()(libdeflate_decompressor* decompressor) const {
-    libdeflate_free_decompressor(decompressor);
-}
-
-PngReader::PngReader() : inflater(libdeflate_alloc_decompressor()) {}
-
-std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
-    if (!inflater || file.size() < kSignature.size() || !std::ranges::equal(file.first(8), kSignature)) {
-        return std::nullopt;
-    }
+// Walks the chunks: reads the header and the palette, and gathers the compressed pixels.
+std::optional<Header> ReadChunks(engine::ByteView file, Palette& palette, engine::Bytes& compressed) {
+    constexpr std::size_t kLengthSize = 4;
+    constexpr std::size_t kTypeSize = 4;
     std::optional<Header> header;
-    Palette palette;
     compressed.clear();
     bool seenPalette = false;
     bool seenTransparency = false;
@@ -320,8 +311,8 @@ std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
     for (std::size_t at = kSignature.size(); !ended && file.size() - at >= kChunkFrame;) {
         const std::uint32_t length = BigEndian(&file[at]);
         if (length > file.size() - at - kChunkFrame) return std::nullopt;
-        const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
-        const engine::ByteView data = file.subspan(at + 8, length);
+        const std::string_view type(reinterpret_cast<const char*>(&file[at + kLengthSize]), kTypeSize);
+        const engine::ByteView data = file.subspan(at + kLengthSize + kTypeSize, length);
         at += kChunkFrame + length;
         if (!header) {
             if (type != "IHDR" || !(header = ReadHeader(data))) return std::nullopt;
@@ -344,10 +335,66 @@ std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
         }
     }
     if (!ended || (header->colour == Colour::Palette && palette.size == 0)) return std::nullopt;
+    return header;
+}
+
+// Undoes the inflated rows, each led by its filter, into `pixels`. Whether every pixel is opaque; nothing
+// for a damaged row.
+std::optional<bool> UndoRows(const Header& header, const Palette& palette, engine::Bytes& rows,
+                             engine::Bytes& pixels, engine::Bytes& zeros) {
+    const std::size_t rowLength = std::size_t{header.width} * header.channels;
+    const std::size_t outLength = std::size_t{header.width} * kChannelsOut;
+    pixels.resize(outLength * header.height);
+    // Above the first row, the filters see zeros.
+    if (zeros.size() < outLength) zeros.resize(outLength);
+    const std::uint8_t* above = zeros.data();
+    bool opaque = true;
+    for (std::uint32_t y = 0; y < header.height; ++y) {
+        const auto filter = static_cast<Filter>(rows[y * (rowLength + 1)]);
+        std::uint8_t* row = &rows[y * (rowLength + 1) + 1];
+        std::uint8_t* out = &pixels[y * outLength];
+        bool undone = false;
+        switch (header.colour) {
+            case Colour::Palette:
+                undone = UndoIndices(filter, row, above, rowLength) &&
+                         LookUp(palette, row, out, header.width, opaque);
+                above = row;
+                break;
+            case Colour::Truecolour: undone = UndoPixels<3>(filter, row, above, out, header.width); break;
+            case Colour::TruecolourAlpha:
+                undone = UndoPixels<4>(filter, row, above, out, header.width);
+                break;
+        }
+        if (!undone) return std::nullopt;
+        if (header.colour == Colour::Palette) continue;
+        if (y > 0) Finish(header.colour, out - outLength, header.width, opaque);
+        above = out;
+    }
+    if (header.colour != Colour::Palette) {
+        Finish(header.colour, &pixels[outLength * (header.height - 1)], header.width, opaque);
+    }
+    return opaque;
+}
+
+}  // namespace
+
+void PngReader::Release::operator()(libdeflate_decompressor* decompressor) const {
+    libdeflate_free_decompressor(decompressor);
+}
+
+PngReader::PngReader() : inflater(libdeflate_alloc_decompressor()) {}
+
+std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
+    if (!inflater || file.size() < kSignature.size() ||
+        !std::ranges::equal(file.first(kSignature.size()), kSignature)) {
+        return std::nullopt;
+    }
+    Palette palette;
+    const std::optional<Header> header = ReadChunks(file, palette, compressed);
+    if (!header) return std::nullopt;
 
     // Each row of the file starts with its filter.
-    const std::size_t rowLength = std::size_t{header->width} * header->channels;
-    const std::size_t fileRows = (rowLength + 1) * header->height;
+    const std::size_t fileRows = (std::size_t{header->width} * header->channels + 1) * header->height;
     // A short file that claims a huge picture must not get the memory for one.
     if (fileRows / kMostInflation > compressed.size()) return std::nullopt;
     rows.resize(fileRows + 1);  // The last pixel of three bytes is read as four.
@@ -356,37 +403,9 @@ std::optional<PngReader::Picture> PngReader::Read(engine::ByteView file) {
         return std::nullopt;
     }
 
-    const std::size_t outLength = std::size_t{header->width} * kChannelsOut;
-    pixels.resize(outLength * header->height);
-    // Above the first row, the filters see zeros.
-    if (zeros.size() < outLength) zeros.resize(outLength);
-    const std::uint8_t* above = zeros.data();
-    bool opaque = true;
-    for (std::uint32_t y = 0; y < header->height; ++y) {
-        const auto filter = static_cast<Filter>(rows[y * (rowLength + 1)]);
-        std::uint8_t* row = &rows[y * (rowLength + 1) + 1];
-        std::uint8_t* out = &pixels[y * outLength];
-        bool undone = false;
-        switch (header->colour) {
-            case Colour::Palette:
-                undone = UndoIndices(filter, row, above, rowLength) &&
-                         LookUp(palette, row, out, header->width, opaque);
-                above = row;
-                break;
-            case Colour::Truecolour: undone = UndoPixels<3>(filter, row, above, out, header->width); break;
-            case Colour::TruecolourAlpha:
-                undone = UndoPixels<4>(filter, row, above, out, header->width);
-                break;
-        }
-        if (!undone) return std::nullopt;
-        if (header->colour == Colour::Palette) continue;
-        if (y > 0) Finish(header->colour, out - outLength, header->width, opaque);
-        above = out;
-    }
-    if (header->colour != Colour::Palette) {
-        Finish(header->colour, &pixels[outLength * (header->height - 1)], header->width, opaque);
-    }
-    return Picture{static_cast<int>(header->width), static_cast<int>(header->height), opaque, pixels.data()};
+    const std::optional<bool> opaque = UndoRows(*header, palette, rows, pixels, zeros);
+    if (!opaque) return std::nullopt;
+    return Picture{static_cast<int>(header->width), static_cast<int>(header->height), *opaque, pixels.data()};
 }
 
 }  // namespace desktop
