@@ -20,7 +20,7 @@ void SetHeaviestBattle(UserData& data) {
     saved.crossFireOn = saved.hqAutoOn = true;
     saved.crossFireRow = ShopRowCrossFire12Hours;
     saved.hqAutoRow = ShopRowHqAuto12Hours;
-    saved.crossFireTick = saved.hqAutoTick = MultiTimer::GetTickCount();
+    saved.crossFireTick = saved.hqAutoTick = MultiTimer::GetNowMs();
     saved.bossState = BossStateFailed;
     saved.lastBossSlot = kFirstBossSlot;
 }

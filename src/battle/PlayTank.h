@@ -47,7 +47,7 @@ public:
     struct Boost {
         bool GameData::*on;
         int GameData::*row;
-        std::uint32_t GameData::*tick;
+        std::int64_t GameData::*tick;
         ShopRow firstRow;
         TimerId timer;
         StringId message;

@@ -1,12 +1,15 @@
 // Turns the time stamps of the saved progress back into running countdowns.
+#include <algorithm>
+#include <limits>
+
 #include "battle/PlayTank.h"
 
 namespace {
 
-constexpr std::uint32_t kShortestAbsenceSeconds = 60;
+constexpr std::int64_t kShortestAbsenceSeconds = 60;
 
-// Negative once the time has run out.
-std::int64_t MsLeft(std::int64_t durationMs, std::uint32_t startTick) {
+// Negative once the time has run out, however long ago that was.
+std::int64_t MsLeft(std::int64_t durationMs, std::int64_t startTick) {
     return durationMs - std::int64_t{kSecondMs} * MultiTimer::GetLeaveSec(startTick);
 }
 
@@ -20,9 +23,12 @@ std::int64_t CooldownLeft(UserData& user, int skill) {
 }  // namespace
 
 void PlayTank::ChkLoginTime() {
-    const std::uint32_t lastSeen = userData->gameData.lastEnemyTick;
-    const std::uint32_t away = lastSeen != 0 ? MultiTimer::GetLeaveSec(lastSeen) : 0;
-    offlineGold = away > kShortestAbsenceSeconds ? GetLonginReward(away) : 0;
+    const std::int64_t lastSeen = userData->gameData.lastEnemyTick;
+    const std::int64_t away = lastSeen != 0 ? MultiTimer::GetLeaveSec(lastSeen) : 0;
+    // The reward stops growing long before the seconds outgrow their 32 bits.
+    const auto seconds =
+        static_cast<std::uint32_t>(std::min<std::int64_t>(away, std::numeric_limits<std::uint32_t>::max()));
+    offlineGold = away > kShortestAbsenceSeconds ? GetLonginReward(seconds) : 0;
     pendingStep = offlineGold >= 1 ? PendingStep::OfflineReward : PendingStep::DailyReward;
     // Paid here, in the same write that ends the absence. The step only lasts until its toast has been seen.
     if (pendingStep == PendingStep::OfflineReward) AddGold(offlineGold, GoldKind::Plain);

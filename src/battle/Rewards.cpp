@@ -77,7 +77,7 @@ bool PlayTank::ClaimDailyReward() {
     popup.claimedGems = userData->chkTodayReward();
     if (popup.claimedGems <= 0) return false;
     StartTimer(TimerId::DailyReward, kDayMs);
-    userData->gameData.rewardTick = MultiTimer::GetTickCount();
+    userData->gameData.rewardTick = MultiTimer::GetNowMs();
     AddGem(popup.claimedGems);
     return true;
 }
@@ -110,7 +110,7 @@ void PlayTank::PayVideo() {
         row.status = ShopItemRunning;
         userData->gameData.videoCooldown = true;
         StartTimer(TimerId::VideoCooldown, kVideoCooldownMs);
-        userData->gameData.videoTick = MultiTimer::GetTickCount();
+        userData->gameData.videoTick = MultiTimer::GetNowMs();
         AddGem(row.reward);
     } else if (video.purpose == GiftKind::AchievementVideo) {
         RewardAchieve(video.category, kVideoRewardFactor);

@@ -97,7 +97,7 @@ void PlayTank::CoolSkill(int skill) {
         StartTimer(SkillCooldownTimer(skill), data.keptCooldown);
     } else {
         StartTimer(SkillCooldownTimer(skill), userData->getSkillLockInterval(skill));
-        data.cooldownTick = MultiTimer::GetTickCount();
+        data.cooldownTick = MultiTimer::GetNowMs();
     }
     userData->Save();
 }

@@ -39,17 +39,16 @@ struct GameData {
     int hqAutoRow = 0;
     int supplyBoxCount = 4;
 
-    std::uint32_t lastEnemyTick = 0;
-    std::uint32_t rewardTick = 0;
-    std::uint32_t videoTick = 0;
-    std::uint32_t crossFireTick = 0;
-    std::uint32_t hqAutoTick = 0;
+    // Moments of the wall clock, in milliseconds; 0 is none. The file keeps their low 32 bits.
+    std::int64_t lastEnemyTick = 0;
+    std::int64_t rewardTick = 0;
+    std::int64_t videoTick = 0;
+    std::int64_t crossFireTick = 0;
+    std::int64_t hqAutoTick = 0;
 
     bool reservedFlag1 = false;
     bool reservedFlag2 = false;
     bool reservedFlag3 = false;
-    int reservedInt1 = 0;
-    int reservedInt2 = 0;
     int reservedInt3 = 0;
     int reservedInt4 = 0;
 

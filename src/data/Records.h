@@ -83,8 +83,8 @@ struct SkillData : Upgradable {
     int effect = 0;
     int nextEffect = 0;
     SkillState state = SkillStateReady;
-    float keptCooldown = 0;  // What was left when a supply box interrupted the cooldown.
-    std::uint32_t cooldownTick = 0;
+    float keptCooldown = 0;         // What was left when a supply box interrupted the cooldown.
+    std::int64_t cooldownTick = 0;  // A moment of the wall clock, as the time stamps of the game data.
 };
 
 struct HeroReadData : UpgradePreview {

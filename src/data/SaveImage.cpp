@@ -86,12 +86,27 @@ std::optional<Progress> DecodeProgress(engine::ByteView image, int tankCount) {
     ForEachField(progress, [&]<typename Field>(Field& value) {
         if constexpr (std::is_same_v<Field, bool>) {
             value = FileSystem::GetBool(image, position);
+        } else if constexpr (std::is_same_v<Field, std::int64_t>) {
+            value = static_cast<std::uint32_t>(FileSystem::GetInt(image, position));
         } else {
             value = static_cast<Field>(FileSystem::GetInt(image, position));
         }
     });
     if (progress.version != kSaveVersion || !IsPlayable(progress, tankCount)) return std::nullopt;
     return progress;
+}
+
+std::int64_t SaveMoment(const Progress& progress) {
+    // Far enough from either end that a stamp can be read against it without overflowing.
+    constexpr std::int64_t kLatestMoment = std::numeric_limits<std::int64_t>::max() / 2;
+    const std::int64_t moment = std::int64_t{progress.saveMomentHigh} * (std::int64_t{1} << 32) +
+                                static_cast<std::uint32_t>(progress.saveMomentLow);
+    return moment > 0 && moment < kLatestMoment ? moment : 0;
+}
+
+void SetSaveMoment(Progress& progress, std::int64_t moment) {
+    progress.saveMomentLow = static_cast<std::int32_t>(moment);
+    progress.saveMomentHigh = static_cast<std::int32_t>(moment >> 32);
 }
 
 void StoreGold(GameData& game, double gold) {

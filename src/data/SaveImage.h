@@ -19,7 +19,7 @@ struct Progress {
     struct Skill {
         int level = 0;
         SkillState state = SkillStateReady;
-        std::uint32_t cooldownTick = 0;
+        std::int64_t cooldownTick = 0;
     };
     struct Slot {
         bool kept = false;
@@ -33,6 +33,10 @@ struct Progress {
     };
 
     int version = kSaveVersion;
+    // The moment of the save that wrote the file, in two halves: its stamps are read against it. A file of an
+    // older game holds zeros here.
+    int saveMomentLow = 0;
+    int saveMomentHigh = 0;
     OptionData options;
     GameData game;
     std::array<int, kHqCapacity> hqLevels{};
@@ -45,7 +49,8 @@ struct Progress {
     std::array<bool, kFlagBlockSize> flags{};
 };
 
-// The format: every field after the header, in file order. A bool takes one byte and anything else four.
+// The format: every field after the header, in file order. A bool takes one byte and anything else four; a
+// moment of the clock keeps only its low 32 bits, and comes back as just those (see TakeImage).
 void ForEachField(auto& progress, auto field) {
     const auto fields = [&](auto&... values) { (field(values), ...); };
     auto& options = progress.options;
@@ -62,7 +67,7 @@ void ForEachField(auto& progress, auto field) {
     fields(game.crossFireRow, game.hqAutoRow, game.supplyBoxCount);
     fields(game.lastEnemyTick, game.rewardTick, game.videoTick, game.crossFireTick, game.hqAutoTick);
     fields(game.reservedFlag1, game.reservedFlag2, game.reservedFlag3);
-    fields(game.reservedInt1, game.reservedInt2, game.reservedInt3, game.reservedInt4);
+    fields(progress.saveMomentLow, progress.saveMomentHigh, game.reservedInt3, game.reservedInt4);
     for (auto& level : progress.hqLevels) {
         fields(level);
     }
@@ -94,6 +99,10 @@ SaveImage EncodeProgress(const Progress& progress);
 // Nothing when the image is short, of another version, or holds a value that the game could not play on.
 // `tankCount` is the number of rows in the tank table.
 std::optional<Progress> DecodeProgress(engine::ByteView image, int tankCount);
+
+// The moment of the save that wrote the file; 0 for a file of an older game, or one that makes no sense.
+std::int64_t SaveMoment(const Progress& progress);
+void SetSaveMoment(Progress& progress, std::int64_t moment);
 
 // Gold is stored to six digits at most, rounded down.
 void StoreGold(GameData& game, double gold);

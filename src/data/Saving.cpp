@@ -52,9 +52,10 @@ void LinkFields(auto& data, auto& progress, auto link) {
     }
 }
 
-SaveImage BuildImage(const UserData& data) {
+SaveImage BuildImage(const UserData& data, std::int64_t savedAt = MultiTimer::GetNowMs()) {
     Progress progress;
     LinkFields(data, progress, [](const auto& field, auto& stored) { stored = field; });
+    SetSaveMoment(progress, savedAt);
     if (data.savedOptions) progress.options = *data.savedOptions;
     return EncodeProgress(progress);
 }
@@ -90,33 +91,45 @@ void MendTimedItems(GameData& game) {
     if (game.rewardTaken || game.videoCooldown || game.crossFireOn || game.hqAutoOn) game.tutorialDone = true;
 }
 
-// A stamp written while the clock was ahead counts from now, or each start would give its item in full.
-void MendStamps(Progress& progress) {
-    const auto mend = [now = MultiTimer::GetTickCount()](std::uint32_t& stamp) {
-        if (MultiTimer::IsAhead(stamp)) stamp = now;
-    };
+// The file keeps the low 32 bits of each stamp. One that holds the moment of its save gives each stamp the
+// moment nearest to that save with those bits; an older file, the moment that the tick stands for today.
+std::int64_t StampMoment(std::int64_t stamp, std::int64_t savedAt) {
+    const auto bits = static_cast<std::uint32_t>(stamp);
+    if (bits == 0) return 0;
+    if (savedAt != 0) return savedAt + static_cast<std::int32_t>(bits - static_cast<std::uint32_t>(savedAt));
+    const std::int64_t now = MultiTimer::GetNowMs();
+    const auto tick = static_cast<std::uint32_t>(now);
+    return MultiTimer::IsAhead(bits) ? now + (bits - tick) : now - (tick - bits);
+}
+
+// A stamp written while the clock was ahead counts from now, or each start would give its item in full. The
+// last enemy's is no timed item: a future one only plays the opening, and pays no offline gold.
+void ResolveStamps(Progress& progress) {
     GameData& game = progress.game;
-    for (std::uint32_t* stamp :
-         {&game.lastEnemyTick, &game.rewardTick, &game.videoTick, &game.crossFireTick, &game.hqAutoTick}) {
-        mend(*stamp);
+    const std::int64_t savedAt = SaveMoment(progress);
+    const std::int64_t now = MultiTimer::GetNowMs();
+    game.lastEnemyTick = StampMoment(game.lastEnemyTick, savedAt);
+    for (std::int64_t* stamp : {&game.rewardTick, &game.videoTick, &game.crossFireTick, &game.hqAutoTick}) {
+        *stamp = std::min(StampMoment(*stamp, savedAt), now);
     }
     for (Progress::Skill& skill : progress.skills) {
-        mend(skill.cooldownTick);
+        skill.cooldownTick = std::min(StampMoment(skill.cooldownTick, savedAt), now);
     }
 }
 
-bool TakeImage(UserData& data, engine::ByteView image) {
+// The moment at which the image was saved (0 when it does not say), or nothing when it is refused.
+std::optional<std::int64_t> TakeImage(UserData& data, engine::ByteView image) {
     std::optional<Progress> progress = DecodeProgress(image, data.heroCount);
-    if (!progress) return false;
+    if (!progress) return std::nullopt;
     MendBossWave(progress->game);
     MendSlotTanks(*progress, data);
     MendTimedItems(progress->game);
-    MendStamps(*progress);
+    ResolveStamps(*progress);
     LinkFields(data, *progress, [](auto& field, const auto& stored) { field = stored; });
     data.MendFieldRow();
     // Otherwise gold earned before the next Init_2 would be added to the old balance, and saved.
     data.gold = data.getLoadGold();
-    return true;
+    return SaveMoment(*progress);
 }
 
 void Upload(const SaveImage& image) {
@@ -186,7 +199,7 @@ void UserData::Sync() {
 bool UserData::Load(SaveTarget source) {
     if (source == SaveTarget::File) {
         const std::optional<engine::Bytes> image = FileSystem::LoadData(kProgressFile);
-        return image && TakeImage(*this, *image);
+        return image && TakeImage(*this, *image).has_value();
     }
     if (!TakeImage(*this, Download())) return false;
     Save();
@@ -198,9 +211,10 @@ void UserData::LoadOrStartProgress() {
     if (FileSystem::FileExists(kProgressFile)) {
         const std::optional<engine::Bytes> image = FileSystem::LoadData(kProgressFile);
         if (!image) throw ProgressUnreadable("cannot read the progress in " + FullPath(kProgressFile));
-        hasProgress = TakeImage(*this, *image);
+        const std::optional<std::int64_t> savedAt = TakeImage(*this, *image);
+        hasProgress = savedAt.has_value();
         // What was mended is saved at once, so that the next start finds it so.
-        if (hasProgress && !std::ranges::equal(BuildImage(*this), *image)) Save();
+        if (hasProgress && !std::ranges::equal(BuildImage(*this, *savedAt), *image)) Save();
         if (hasProgress) return;
         SetRefusedFileAside();
     }

@@ -56,3 +56,7 @@ std::uint32_t HTimer::GetTickCount() {
 std::uint32_t HTimer::GetLeaveSec(std::uint32_t stamp) {
     return (GetTickCount() - stamp) / kSecondMs;
 }
+
+std::uint64_t HTimer::GetLeaveSec(std::int64_t moment) {
+    return static_cast<std::uint64_t>(CurrentMs() - moment) / kSecondMs;
+}

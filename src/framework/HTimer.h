@@ -18,6 +18,8 @@ public:
     static std::uint32_t GetTickCount();
     // Whole seconds since the stamp. One from the future counts as very old.
     static std::uint32_t GetLeaveSec(std::uint32_t stamp);
+    // The same for a moment of the full wall clock.
+    static std::uint64_t GetLeaveSec(std::int64_t moment);
 
     bool running = false;
     float remaining = 0;

@@ -43,13 +43,13 @@ void MultiTimer::ResetSec(AnyIndex index, float value) {
 }
 
 void MultiTimer::Start(AnyIndex index) {
-    Start(index, GetTickCount());
+    Start(index, GetNowMs());
 }
 
-void MultiTimer::Start(AnyIndex index, std::uint32_t tick) {
+void MultiTimer::Start(AnyIndex index, std::int64_t nowMs) {
     TimerData& timer = (*this)[index];
     timer.running = true;
-    timer.startTick = tick;
+    timer.startTick = nowMs;
 }
 
 void MultiTimer::Stop(AnyIndex index) {
@@ -59,8 +59,9 @@ void MultiTimer::Stop(AnyIndex index) {
 bool MultiTimer::Run(AnyIndex index) {
     TimerData& timer = (*this)[index];
     if (!timer.running) return false;
-    const std::uint32_t now = GetTickCount();
-    if (static_cast<std::int32_t>(now - timer.startTick) < 0) {
+    // On the full clock, so that an absence of any length counts as what it was.
+    const std::int64_t now = GetNowMs();
+    if (now < timer.startTick) {
         // The clock was set back, which must not cost the player a running boost.
         timer.startTick = now;
     }
@@ -88,9 +89,17 @@ std::uint32_t MultiTimer::GetTickCount() {
     return CurrentTick();
 }
 
+std::int64_t MultiTimer::GetNowMs() {
+    return CurrentMs();
+}
+
 std::uint32_t MultiTimer::GetLeaveSec(std::uint32_t stamp) {
     const std::uint32_t now = GetTickCount();
     return IsAheadOf(now, stamp) ? 0 : (now - stamp) / kSecondMs;
+}
+
+std::int64_t MultiTimer::GetLeaveSec(std::int64_t moment) {
+    return std::max<std::int64_t>(GetNowMs() - moment, 0) / kSecondMs;
 }
 
 bool MultiTimer::IsAhead(std::uint32_t stamp) {

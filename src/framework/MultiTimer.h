@@ -16,7 +16,7 @@ public:
         int hours = 0;  // The time left as of the last Run, for showing.
         int minutes = 0;
         int seconds = 0;
-        std::uint32_t startTick = 0;  // When the current step began.
+        std::int64_t startTick = 0;  // When the current step began, on the wall clock.
         float elapsed = 0;
         float initial = 0;
     };
@@ -28,7 +28,7 @@ public:
     void Reset(AnyIndex index, float ms);
     void ResetSec(AnyIndex index, float value);
     void Start(AnyIndex index);
-    void Start(AnyIndex index, std::uint32_t tick);
+    void Start(AnyIndex index, std::int64_t nowMs);
     // Keeps the time left, for the next Start.
     void Stop(AnyIndex index);
     // True once, on the call at which the time has run out.
@@ -36,8 +36,12 @@ public:
     bool RunSec(AnyIndex index);
 
     static std::uint32_t GetTickCount();
+    // The wall clock in full, which is what the progress keeps its moments on.
+    static std::int64_t GetNowMs();
     // Whole seconds since the stamp; 0 for one from the future.
     static std::uint32_t GetLeaveSec(std::uint32_t stamp);
+    // Whole seconds since a moment of the wall clock; 0 for one from the future.
+    static std::int64_t GetLeaveSec(std::int64_t moment);
     // Whether the stamp was written while the clock was ahead of where it is now.
     static bool IsAhead(std::uint32_t stamp);
 

@@ -67,7 +67,7 @@ engine::Bytes Opening::getImageTextData(std::string_view text, const TextImageSt
 }
 
 bool Opening::ChkComebackTime() const {
-    const std::uint32_t lastEnemyTick = userData->gameData.lastEnemyTick;
+    const std::int64_t lastEnemyTick = userData->gameData.lastEnemyTick;
     return lastEnemyTick != 0 && comebackTimer.GetLeaveSec(lastEnemyTick) < kComebackSeconds;
 }
 

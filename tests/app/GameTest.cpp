@@ -45,7 +45,7 @@ struct GameTest : testing::Test, FakePlatform {
         UserData progress;
         progress.Init();
         progress.gameData.tutorialDone = progress.gameData.rewardTaken = true;
-        progress.gameData.lastEnemyTick = progress.gameData.rewardTick = MultiTimer::GetTickCount();
+        progress.gameData.lastEnemyTick = progress.gameData.rewardTick = MultiTimer::GetNowMs();
         progress.Save();
         Launch();
         ASSERT_EQ(RunUntil(ScreenId::Battle), 37);

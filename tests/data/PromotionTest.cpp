@@ -37,8 +37,8 @@ TEST_F(Promotion, RestartsTheRunInOneWriteAndKeepsWhatLasts) {
                      .bossState = BossStateFailed,
                      .rewardDay = 2,
                      .upgradeMode = UpgradeModeMax,
-                     .lastEnemyTick = 5,
-                     .rewardTick = 6};
+                     .lastEnemyTick = clock.nowMs - 5,
+                     .rewardTick = clock.nowMs - 6};
     data.addGold(5e9);
     data.hqData[0].level = data.hqData[1].level = data.skillData[0].level = 9;
     data.heroData[Field(PassiveTapBoost)].kept = true;
@@ -63,7 +63,7 @@ TEST_F(Promotion, RestartsTheRunInOneWriteAndKeepsWhatLasts) {
                                .promotions = 1,
                                .bestStage = 100,
                                .rewardDay = 2,
-                               .rewardTick = 6};
+                               .rewardTick = clock.nowMs - 6};
     for (const char* when : {"in memory", "after a restart"}) {
         SCOPED_TRACE(when);
         EXPECT_EQ(data.gameData, expected);

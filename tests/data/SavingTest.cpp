@@ -31,6 +31,9 @@ enum Offset : int {
     CrossFireRow = 99,
     SupplyBoxes = 107,
     EnemyTick = 111,
+    RewardTick = 115,
+    SaveMomentLow = 134,
+    SaveMomentHigh = 138,
     HqLevels = 150,
     Skills = 270,
     Slots = 390,
@@ -88,8 +91,16 @@ TEST_F(Saving, TheFirstStartWritesANewGame) {
     for (const auto& [first, last] : Edits{{20, 25}, {46, 50}, {131, 133}, {570, 729}, {1410, 1609}}) {
         std::fill(&expected[first], &expected[last + 1], 1);
     }
-    Edits ints = {{BestStage, 35}, {Stage, 1},       {FieldRow, 7},  {Wave, 1},
-                  {EnemySlot, -1}, {LastNormal, -1}, {LastBoss, -1}, {SupplyBoxes, 4}};
+    Edits ints = {{BestStage, 35},
+                  {Stage, 1},
+                  {FieldRow, 7},
+                  {Wave, 1},
+                  {EnemySlot, -1},
+                  {LastNormal, -1},
+                  {LastBoss, -1},
+                  {SupplyBoxes, 4},
+                  {SaveMomentLow, static_cast<std::int32_t>(clock.nowMs)},
+                  {SaveMomentHigh, static_cast<std::int32_t>(clock.nowMs >> 32)}};
     for (int slot = 0; slot < 20; ++slot) {
         expected[Slots + 9 * slot] = 1;
         ints[Slots + 9 * slot + 1] = data.heroData[slot].tankRow;
@@ -126,7 +137,7 @@ TEST_F(Saving, EveryFieldHasItsPlace) {
                                       {986, &data.achieveData[1].progress},
                                       {990, &data.achieveData[1].reported},
                                       {1406, &data.shopData[49].owned}};
-    const std::map<int, std::uint32_t*> ticks = {
+    const std::map<int, std::int64_t*> ticks = {
         {111, &game.lastEnemyTick}, {115, &game.rewardTick}, {119, &game.videoTick},
         {123, &game.crossFireTick}, {127, &game.hqAutoTick}, {290, &data.skillData[1].cooldownTick}};
     const std::map<int, bool*> flags = {{20, &data.optionData.musicOff},
@@ -153,8 +164,8 @@ TEST_F(Saving, EveryFieldHasItsPlace) {
         }
     };
     check(ints, 6, 6);
-    // Behind the clock: a stamp ahead of it is moved to the start.
-    check(ticks, 0x8000'0006u, 6);
+    // Behind the clock, for a stamp ahead of it is moved to the start; 6 in the lowest byte.
+    check(ticks, (clock.nowMs - kDayMs) / 256 * 256 + 6, 6);
     // A reward taken at no known time is not taken.
     game.rewardTick = 6;
     check(flags, true, 0);
@@ -298,6 +309,26 @@ TEST_F(Saving, ASlotOnTheTankOfAnotherSlotKeepsItsLevelWithATankOfItsOwnGroup) {
     EXPECT_EQ(std::pair(data.heroData[0].level, data.heroData[1].level), std::pair(11, 50));
 }
 
+TEST_F(Saving, AStampComesBackAsItsMomentHoweverLongTheGameWasAway) {
+    constexpr std::int64_t kDay = kDayMs;
+    const std::int64_t saved = clock.nowMs;
+    GameData& game = data.gameData;
+    game.rewardTick = saved - kHourMs;
+    game.videoTick = saved - 20 * kDay;
+    game.crossFireTick = saved;
+    // Ahead of its save, for the clock was set back; no longer ahead of the clock when the game comes back.
+    game.lastEnemyTick = saved + kHourMs;
+    const auto stamps = [&] { return std::tuple(game.rewardTick, game.videoTick, game.crossFireTick); };
+    const auto expected = stamps();
+    data.Save();
+    for (const std::int64_t later : {std::int64_t{0}, 30 * kDay, 400 * kDay}) {
+        clock.nowMs = saved + later;
+        Restart();
+        EXPECT_EQ(stamps(), expected) << later / kDay << " days later";
+        EXPECT_EQ(game.lastEnemyTick, saved + kHourMs);
+    }
+}
+
 TEST_F(Saving, AStampWrittenWhileTheClockWasAheadCountsFromTheStart) {
     constexpr std::uint32_t kNow = 50'000;
     constexpr std::uint32_t kFiveDays = 5 * kDayMs;
@@ -309,13 +340,19 @@ TEST_F(Saving, AStampWrittenWhileTheClockWasAheadCountsFromTheStart) {
     game.videoTick = kHourAgo;
     data.skillData[2].cooldownTick = kNow + kFiveDays;
     data.Save();
-    clock.nowMs = (std::int64_t{400} << 32) + kNow;
+    // Written by a game that kept only the 32-bit tick.
+    SavedImage() = Edited(SavedImage(), {{SaveMomentLow, 0}, {SaveMomentHigh, 0}});
+    const std::int64_t now = (std::int64_t{400} << 32) + kNow;
+    clock.nowMs = now;
     Restart();
-    EXPECT_EQ(std::tuple(game.lastEnemyTick, game.rewardTick, game.crossFireTick, game.hqAutoTick,
-                         data.skillData[2].cooldownTick),
-              std::tuple(kNow, kNow, kNow, kNow, kNow));
-    EXPECT_EQ(game.videoTick, kHourAgo);
-    EXPECT_EQ(static_cast<std::uint32_t>(IntAt(SavedImage(), EnemyTick)), kNow);
+    EXPECT_EQ(
+        std::tuple(game.rewardTick, game.crossFireTick, game.hqAutoTick, data.skillData[2].cooldownTick),
+        std::tuple(now, now, now, now));
+    EXPECT_EQ(game.videoTick, now - kHourMs);
+    // The last enemy's stamp times no item; one ahead only plays the opening.
+    EXPECT_EQ(game.lastEnemyTick, now + kFiveDays);
+    EXPECT_EQ(static_cast<std::uint32_t>(IntAt(SavedImage(), RewardTick)), kNow);
+    EXPECT_EQ(static_cast<std::uint32_t>(IntAt(SavedImage(), EnemyTick)), kNow + kFiveDays);
 }
 
 TEST_F(Saving, AFileThatCannotBeReadOrSetAsideIsNeverReplaced) {

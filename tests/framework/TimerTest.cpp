@@ -54,6 +54,18 @@ TEST_F(TimerTest, AClockSetBackCostsNothing) {
     EXPECT_TRUE(RunAfter(kTwelveHours));
 }
 
+TEST_F(TimerTest, AnAbsenceOfAnyLengthCountsInFull) {
+    constexpr std::int64_t kDay = 24 * 3'600'000;
+    for (const std::int64_t days : {2, 20, 30, 60}) {
+        Start(12 * 3'600'000);
+        EXPECT_TRUE(RunAfter(days * kDay)) << days;
+        const std::int64_t moment = clock.nowMs;
+        clock.Advance(days * kDay);
+        EXPECT_EQ(MultiTimer::GetLeaveSec(moment), days * 86'400) << days;
+        EXPECT_EQ(MultiTimer::GetLeaveSec(clock.nowMs + 1), 0);
+    }
+}
+
 TEST_F(TimerTest, MeasuresStampsAcrossTheWrapButNotFromTheFuture) {
     const std::int64_t nowAgeAndSeconds[][3] = {
         {50'000, 1999, 1},

@@ -257,7 +257,7 @@ TEST_F(PopupJourneyTest, AChapterCardIsFollowedByAnAdvertOnlyAfterAPromotionAndN
             data.gameData.promotions = promotions;
             data.gameData.hqAutoOn = hqAuto;
             data.gameData.hqAutoRow = ShopRowHqAuto1Hour;
-            data.gameData.hqAutoTick = MultiTimer::GetTickCount();
+            data.gameData.hqAutoTick = MultiTimer::GetNowMs();
         });
         game->TakeCalls();
         DestroyEnemy();

@@ -19,7 +19,7 @@ void RunBothBoosts(UserData& data) {
     game.crossFireOn = game.hqAutoOn = true;
     game.crossFireRow = ShopRowCrossFire12Hours;
     game.hqAutoRow = ShopRowHqAuto10Min;
-    game.crossFireTick = game.hqAutoTick = MultiTimer::GetTickCount();
+    game.crossFireTick = game.hqAutoTick = MultiTimer::GetNowMs();
 }
 
 TEST_F(RewardTest, BoostsRunOnAcrossARestartAndEndOnTime) {
@@ -43,6 +43,41 @@ TEST_F(RewardTest, BoostsRunOnAcrossARestartAndEndOnTime) {
 
     Restart(26 * kLongDayMs);
     EXPECT_FALSE(progress().crossFireOn);
+}
+
+TEST_F(RewardTest, AnAbsenceOfAnyLengthPaysTheMostAndEndsWhatRan) {
+    double most = 0;
+    for (const std::int64_t days : {8, 20, 30, 60}) {
+        SCOPED_TRACE(testing::Message() << days << " days");
+        Start([](UserData& data) {
+            RunBothBoosts(data);
+            data.skillData[SkillGoldRush].state = SkillStateCooling;
+            data.skillData[SkillGoldRush].cooldownTick = MultiTimer::GetNowMs();
+        });
+        const int gems = progress().gems;
+        Restart(days * kLongDayMs);
+        if (most == 0) most = battle().offlineGold;
+        EXPECT_GT(battle().offlineGold, 0);
+        EXPECT_EQ(battle().offlineGold, most);
+        EXPECT_FALSE(progress().crossFireOn || progress().hqAutoOn);
+        EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateReady);
+        CloseToasts();
+        EXPECT_EQ(progress().gems - gems, data().dailyRewardGems[0]) << "the week of rewards starts over";
+    }
+}
+
+TEST_F(RewardTest, TimeThatPassesWhileTheGameRunsCountsInFull) {
+    for (const std::int64_t days : {2, 20, 30, 60}) {
+        SCOPED_TRACE(testing::Message() << days << " days");
+        Start(RunBothBoosts);
+        CloseToasts();
+        const int gems = progress().gems;
+        Skip(days * kLongDayMs);
+        Frames(1);
+        EXPECT_FALSE(progress().crossFireOn || progress().hqAutoOn);
+        CloseToasts();
+        EXPECT_GT(progress().gems, gems) << "the daily reward is due again";
+    }
 }
 
 TEST_F(RewardTest, StampsFromAClockThatWasAheadRunFromTheStartAndGiveNothingTwice) {

@@ -14,7 +14,7 @@ void BattleRig::Start(const Preparation& prepare) {
     files.written.clear();
     game.emplace(files, options);
     progress().tutorialDone = progress().rewardTaken = true;
-    progress().rewardTick = progress().lastEnemyTick = MultiTimer::GetTickCount();
+    progress().rewardTick = progress().lastEnemyTick = MultiTimer::GetNowMs();
     if (prepare) prepare(data());
     data().Save();
     Restart();

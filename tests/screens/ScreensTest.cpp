@@ -113,7 +113,7 @@ TEST_F(ScreensTest, OnlyAPlayerWhoHasJustLeftSkipsTheOpening) {
         {true, 599, true}, {true, 600, false}, {true, -5, false}, {false, 1, false}};
     for (const auto& [tutorialDone, secondsAgo, skipped] : tutorialSecondsAgoAndSkipped) {
         userData->gameData.tutorialDone = tutorialDone;
-        userData->gameData.lastEnemyTick = CurrentTick() - secondsAgo * 1000;
+        userData->gameData.lastEnemyTick = CurrentMs() - secondsAgo * 1000;
         auto opening = Start<Opening>();
         EXPECT_EQ(PlacesDrawn(opening).empty(), skipped);
         EXPECT_EQ(UpdatesUntil(opening, ScreenId::Battle), skipped ? 1 : 457);
@@ -123,7 +123,7 @@ TEST_F(ScreensTest, OnlyAPlayerWhoHasJustLeftSkipsTheOpening) {
 TEST_F(ScreensTest, EvenASkippedOpeningTellsTheHost) {
     GameData& game = userData->gameData;
     game.tutorialDone = game.pushTimersSet = true;
-    game.lastEnemyTick = CurrentTick();
+    game.lastEnemyTick = CurrentMs();
     game.promotions = 1;
     const int writesBefore = files.writeCount;
     Start<Opening>();

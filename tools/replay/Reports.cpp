@@ -48,8 +48,6 @@ json::Fields FieldsOf(const GameData& data) {
         {"reservedFlag1", Number(data.reservedFlag1)},
         {"reservedFlag2", Number(data.reservedFlag2)},
         {"reservedFlag3", Number(data.reservedFlag3)},
-        {"reservedInt1", Number(data.reservedInt1)},
-        {"reservedInt2", Number(data.reservedInt2)},
         {"reservedInt3", Number(data.reservedInt3)},
         {"reservedInt4", Number(data.reservedInt4)},
     };

@@ -133,7 +133,7 @@ void StartBoost(PlayTank& screen, const PlayTank::Boost& boost, int row) {
     item.status = ShopItemRunning;
     data.gameData.*boost.on = true;
     data.gameData.*boost.row = row;
-    data.gameData.*boost.tick = MultiTimer::GetTickCount();
+    data.gameData.*boost.tick = MultiTimer::GetNowMs();
     if (&boost == &PlayTank::kCrossFire) return screen.RunCrossFire(boost.DurationMs(row));
     screen.RunHqAuto(boost.DurationMs(row));
     for (HqData& unit : data.hqData) {
