@@ -44,6 +44,13 @@ enum class ChapterStep { Load, Begin };
 // Which multipliers a gain of gold gets.
 enum class GoldKind { Plain, Kill, Tap };
 
+// What a kill has won, paid with the next enemy in the same write, so that a restart in between fights the
+// kill again or keeps it, and never both.
+struct KillReward {
+    double gold = 0;
+    bool freeLevel = false;
+};
+
 // What has been earned but not yet counted up on screen.
 struct GainCounter {
     double goldPending = 0;

@@ -67,7 +67,7 @@ void PlayTank::DestroyEnemy() {
     const bool goldRush = userData->skillData[SkillGoldRush].state == SkillStateInUse;
     const int coins = PayKill() * (goldRush ? kGoldRushCoinFactor : 1);
     if (std::exchange(enemySmoke, false)) particles.stopPaticle(ParticleId::Smoke);
-    if (userData->ChkHeroPassive(PassiveFreeLevel, kFreeLevelSlot)) GrantFreeLevel();
+    if (userData->ChkHeroPassive(PassiveFreeLevel, kFreeLevelSlot)) killReward.freeLevel = true;
     particles.loadPaticle(ParticleId::CoinBurst, EnemyPoint(), coins, userData->particleScale);
     StartParticle(ParticleId::EnemyExplosion, EnemyPoint());
 
@@ -78,20 +78,30 @@ void PlayTank::DestroyEnemy() {
     }
 }
 
-// Returns how many coins the enemy is worth on screen.
+// Returns how many coins the enemy is worth on screen. The gold is counted now and paid with the next enemy.
 int PlayTank::PayKill() {
+    const auto owe = [this](double gold) {
+        sound->PlayEffectSound(SoundEffectId::GoldIn);
+        killReward.gold += MultiplyGold(gold, GoldKind::Kill);
+    };
     if (userData->gameData.bossState == BossStateFight) {
         StopTimer(TimerId::BossLimit);
         particles.stopPaticle(ParticleId::BossMark);
-        AddGold(userData->bossGold, GoldKind::Kill);
+        owe(userData->bossGold);
         return kBossCoins;
     }
     if (Enemy().kind == EnemyKindSpecial) {
-        AddGold(userData->truckGold * LabFactor(LabTruckGold), GoldKind::Kill);
+        owe(userData->truckGold * LabFactor(LabTruckGold));
         return kTruckCoins;
     }
-    AddGold(userData->rewardGold, GoldKind::Kill);
+    owe(userData->rewardGold);
     return kNormalCoins;
+}
+
+void PlayTank::PayKillReward() {
+    const KillReward reward = std::exchange(killReward, {});
+    if (reward.gold > 0) CreditGold(reward.gold);
+    if (reward.freeLevel) GrantFreeLevel();
 }
 
 // One level for the first slot, whatever multiplier its upgrade steps were last made for.

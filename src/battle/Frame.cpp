@@ -60,6 +60,11 @@ void PlayTank::ChangeGameStatus(GameStatus status) {
     statusFrame = -1;
 }
 
+void PlayTank::SettleKill() {
+    if (gameStatus == GameStatus::EnemyDown) GoNextWave();
+    if (gameStatus == GameStatus::StageClear) ChagneStage();
+}
+
 void PlayTank::ShakeScreen() {
     const float side = statusFrame % kFramesPerShake == 0 ? -1 : 1;
     if (userData->shakeMode == ShakeVertical) userData->shakeY = kShakeReach.y * side;

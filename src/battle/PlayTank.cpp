@@ -61,6 +61,7 @@ void PlayTank::StartDataSet(bool again) {
     promotionNotice = false;
     cutIn = {};
     barrage = {};
+    killReward = {};
     gain = {};
     strike = {.bomberY = BomberStartY()};
     const float parkedY = at.Centre(0, -370).y;
@@ -77,7 +78,11 @@ void PlayTank::RestartGame() {
     Init(layer, sound, fade);
 }
 
-// Counted taps and the like wait for the next save, which would never come.
+// Counted taps and the like wait for the next save, which would never come. A kill is taken on to what it
+// leads to, so that its gold is kept.
 void PlayTank::SaveOnLeave() {
-    if (!loading && !IsLeaving()) userData->Save();
+    if (loading || nextScreen != ScreenId::Battle) return;
+    const UserData::SaveGuard oneWrite(*userData);
+    SettleKill();
+    if (!quitting) userData->Save();
 }

@@ -76,6 +76,8 @@ public:
     ScreenId Update();
     void Draw();
     void ChangeGameStatus(GameStatus status);
+    // Takes a kill at once to the wave, boss or stage that it leads to.
+    void SettleKill();
     void ShakeScreen();
     void RunPendingStep();
     void ShowPromotionReward();
@@ -188,6 +190,7 @@ public:
     bool ChkDamage(double damage);
     void DestroyEnemy();
     int PayKill();
+    void PayKillReward();
     void GrantFreeLevel();
     void StartParticle(ParticleId id, Point point, float size = 1);
     void StartShake(ShakeMode mode);
@@ -234,6 +237,8 @@ public:
     bool UseGem(int amount) { return userData->useGem(amount); }
     bool UsePoint(int amount) { return userData->usePoint(amount); }
     void AddGold(double amount, GoldKind kind);
+    // Gold that has been multiplied already.
+    void CreditGold(double amount);
     void AddGem(int amount);
     void AddPoint(int amount) { userData->addPoint(amount); }
     double MultiplyGold(double amount, GoldKind kind);
@@ -566,6 +571,7 @@ public:
     bool interstitialLoaded = false;
     NewNotice newNotice{};
 
+    KillReward killReward;
     GainCounter gain;
     Table<Gauge, GaugeId::Count> gauges{};
     Table<DamageNumber, DamageNumber::kSlots> damageNumbers{};

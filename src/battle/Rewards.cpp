@@ -19,7 +19,10 @@ constexpr int kGoldRushKillFactor = 2;
 
 void PlayTank::AddGold(double amount, GoldKind kind) {
     sound->PlayEffectSound(SoundEffectId::GoldIn);
-    amount = MultiplyGold(amount, kind);
+    CreditGold(MultiplyGold(amount, kind));
+}
+
+void PlayTank::CreditGold(double amount) {
     userData->addGold(amount);
     gain.goldPending = std::fmin(gain.goldPending + amount, std::numeric_limits<double>::max());
     gain.goldStep = gain.goldPending / kCountUpSteps;

@@ -17,12 +17,13 @@ constexpr int kCutInHoldFrames = 20;
 void PlayTank::GoNextWave() {
     GameData& game = userData->gameData;
     if (game.bossState == BossStateFight) {
+        // Until the next stage begins, a restart fights the boss again.
         ReportBossKill();
         MainButtons[MainButton::Retreat].SetOn(false);
-        game.bossState = BossStateWaves;
         ChkAchievement(AchieveBossKill);
         return ChangeGameStatus(GameStatus::StageClear);
     }
+    PayKillReward();
     if (game.wave < kLastNormalWave) {
         ++game.wave;
     } else if (game.bossState == BossStateFailed) {
@@ -84,13 +85,16 @@ void PlayTank::LoseBoss() {
 }
 
 void PlayTank::ChagneStage() {
+    userData->gameData.bossState = BossStateWaves;
     const bool newChapter = userData->nextStage();
+    PayKillReward();
     ChangeGameStatus(GameStatus::Battle);
+    // Also in the file that is written while the chapter card shows.
+    userData->gameData.wave = 1;
     if (newChapter) {
         ChangeChapter();
     } else {
         PlayFieldMusic();
-        userData->gameData.wave = 1;
         SetStageMonster();
     }
     ChkUnLock();
@@ -183,7 +187,7 @@ void PlayTank::SetStageMonster() {
         MainButtons[MainButton::Retreat].SetOn(true);
         sound->ChangeTrack(BgmTrack::Boss);
     }
-    game.lastEnemyTick = MultiTimer::GetTickCount();
+    game.lastEnemyTick = MultiTimer::GetNowMs();
     userData->Save();
 }
 

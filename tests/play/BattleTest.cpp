@@ -1,10 +1,80 @@
 #include <limits>
 
+#include "data/SaveImage.h"
 #include "play/PlayTest.h"
 
 namespace {
 
 using BattleTest = PlayTest;
+
+struct Position {
+    int stage = 0;
+    int wave = 0;
+    BossState bossState = BossStateWaves;
+    double gold = 0;
+
+    bool operator==(const Position&) const = default;
+};
+
+Position SavedPosition(BattleRig& rig) {
+    const GameData saved = DecodeProgress(rig.files.written.at("vrdata.qvd"), rig.data().heroCount)->game;
+    return {saved.stage, saved.wave, saved.bossState, StoredGold(saved)};
+}
+
+// Where a restart would begin: before the kill, or after what it leads to.
+TEST_F(BattleTest, AKillReachesTheFileInOneWriteWithWhatItLeadsTo) {
+    const struct {
+        const char* what;
+        int stage;
+        int wave;
+    } kills[] = {{"a wave", 4, 3},
+                 {"the last wave", 4, kLastNormalWave},
+                 {"a boss", 5, kBossWave},
+                 {"the boss of a chapter", kStagesPerChapter, kBossWave}};
+    for (const auto& [what, stage, wave] : kills) {
+        SCOPED_TRACE(what);
+        Start([stage, wave](UserData& data) {
+            SetStage(data, stage);
+            SetGold(data, 1000);
+            if (wave == kBossWave) SetBossFight(data);
+            data.gameData.wave = wave;
+        });
+        const Position before = SavedPosition(*this);
+        DestroyEnemy();
+        std::vector<Position> written;
+        RunUntil(
+            [&] {
+                written.push_back(SavedPosition(*this));
+                EXPECT_EQ(written.back().gold, StoredGold(progress())) << "gold that is not in the file";
+                return battle().gameStatus == GameStatus::Battle && !battle().popup.IsOpen();
+            },
+            900);
+        const Position after = written.back();
+        EXPECT_GT(after.gold, before.gold);
+        EXPECT_NE(std::pair(after.stage, after.wave), std::pair(before.stage, before.wave));
+        for (std::size_t frame = 0; frame < written.size(); ++frame) {
+            EXPECT_TRUE(written[frame] == before || written[frame] == after) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(BattleTest, ARestartJustAfterAKillFightsItAgainAndAClosedWindowKeepsIt) {
+    for (const bool closed : {false, true}) {
+        Start([](UserData& data) {
+            SetStage(data, 5);
+            SetBossFight(data);
+        });
+        const double gold = data().gold;
+        const double won = gold + data().bossGold;
+        DestroyEnemy();
+        Frames(3);
+        if (closed) game->Close();
+        Restart();
+        EXPECT_EQ(
+            std::tuple(progress().stage, progress().bossState, data().gold),
+            closed ? std::tuple(6, BossStateWaves, std::trunc(won)) : std::tuple(5, BossStateFight, gold));
+    }
+}
 
 TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelveFramesLater) {
     Start();
@@ -14,13 +84,14 @@ TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelve
         TapField();
     }
     ASSERT_EQ(battle().gameStatus, GameStatus::EnemyDown);
-    EXPECT_EQ(data().gold, reward);
+    EXPECT_EQ(data().gold, 0) << "the gold comes with the next enemy";
     EXPECT_TRUE(battle().newNotice[TabIndex(MenuTab::Hq)]);
     Frames(11);
     EXPECT_EQ(progress().wave, 1);
     Frames(1);
     EXPECT_EQ(progress().wave, 2);
     EXPECT_EQ(data().curHP, data().enemyHP);
+    EXPECT_EQ(data().gold, reward);
 
     Restart();
     EXPECT_EQ(data().gold, std::trunc(reward));
@@ -60,10 +131,10 @@ TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
     Tap(MainButton::BossCall);
     const double gold = data().gold + data().bossGold;
     DestroyEnemy();
-    EXPECT_EQ(data().gold, gold);
     Tap(MainButton::Retreat);
     Frames(14);
     EXPECT_EQ(progress().stage, 2) << "a retreat from a destroyed boss is ignored";
+    EXPECT_EQ(data().gold, gold);
     EXPECT_NE(audio.music, "Sound/bgm_boss.mp3");
 }
 
@@ -123,7 +194,7 @@ TEST_F(BattleTest, TheFreeLevelIsOneLevelWhateverStepsWereLastMade) {
     progress().upgradeMode = UpgradeModeOne;
     for (int kills = 0; kills < 2000 && data().heroData[0].level == 5; ++kills) {
         data().curHP = 1;
-        battle().ChkDamage(1);
+        if (battle().ChkDamage(1)) battle().PayKillReward();
     }
     EXPECT_EQ(data().heroData[0].level, 6);
 }
