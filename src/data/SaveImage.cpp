@@ -24,8 +24,7 @@ bool AreCounts(auto... values) {
 bool IsPlayableBattle(const GameData& game) {
     constexpr int kLastSlot = kEnemySlotCount - 1;
     // A lost boss is called again from its slot, and only the boss wave fills that slot.
-    const bool needsBossSlot =
-        game.bossState == BossStateFailed || (game.bossState == BossStateFight && game.wave != kBossWave);
+    const bool needsBossSlot = game.bossState == BossStateFailed;
     return IsWithin(game.stage, 1, kEndingStage) && IsWithin(game.chapter, 0, kChapterCount - 1) &&
            IsWithin(game.wave, 1, kBossWave) && IsWithin(game.bossState, BossStateWaves, BossStateFailed) &&
            IsWithin(game.enemySlot, kNoSlot, kLastSlot) &&

@@ -61,8 +61,9 @@ SaveImage BuildImage(const UserData& data, std::int64_t savedAt = MultiTimer::Ge
 }
 
 // The boss wave is the boss fight. A game killed between two steps of a stage change leaves the wave behind;
-// an edited file may say either without the other, and the battle would then jam.
-void MendBossWave(GameData& game) {
+// an edited file may say either without the other, and the battle would then jam. A boss fight that has no
+// boss yet draws one as the boss wave does. The chapter follows the stage.
+void MendBattlePosition(GameData& game) {
     if (game.stage == kEndingStage) {
         game.stage = kLastStage;
         game.wave = 1;
@@ -73,6 +74,7 @@ void MendBossWave(GameData& game) {
     } else if (game.wave == kBossWave) {
         game.wave = 1;  // The waves go on from the first, as after a lost boss.
     }
+    game.chapter = (game.stage - 1) / kStagesPerChapter % kChapterCount;
 }
 
 // Two slots on one row of the tank table would share its upgrade steps. A slot that holds another group's
@@ -121,7 +123,7 @@ void ResolveStamps(Progress& progress) {
 std::optional<std::int64_t> TakeImage(UserData& data, engine::ByteView image) {
     std::optional<Progress> progress = DecodeProgress(image, data.heroCount);
     if (!progress) return std::nullopt;
-    MendBossWave(progress->game);
+    MendBattlePosition(progress->game);
     MendSlotTanks(*progress, data);
     MendTimedItems(progress->game);
     ResolveStamps(*progress);

@@ -81,15 +81,17 @@ void UserData::InitHqPlayData() {
         steps = {};
     }
 
-    // Every run starts with the machine guns at level 1; the other units wait for unLockHq, unless they have
-    // been bought.
+    // Every run starts with the machine guns at level 1; on its first stage the other units wait for
+    // unLockHq, unless they have been bought. A file may say that a run begins further on, which opens what
+    // it has reached.
     const bool newRun = hqData[HqMachineGuns].level == 0;
     if (newRun) {
         HqLadder(*this, HqMachineGuns).SetUp(true, UpgradeModeOne, gold);
         upgradeHqUnit(HqMachineGuns);
     }
+    const bool waitForUnlock = newRun && gameData.stage == 1;
     for (int row = newRun ? 1 : 0; row < hqCount; ++row) {
-        const bool reached = !newRun && hqReadData[row].unlock <= gameData.stage;
+        const bool reached = !waitForUnlock && hqReadData[row].unlock <= gameData.stage;
         HqLadder(*this, row).SetUp(reached, gameData.upgradeMode, gold);
         if (hqData[row].unlocked && hqData[row].level > 0) hqData[row].tapsNeeded = hqReadData[row].atktapmax;
     }

@@ -163,6 +163,8 @@ TEST_F(Saving, EveryFieldHasItsPlace) {
             EXPECT_EQ(std::exchange(*field, before), value) << offset;
         }
     };
+    // The chapter follows the stage: it is 6 from stage 61 on.
+    game.stage = 61;
     check(ints, 6, 6);
     // Behind the clock, for a stamp ahead of it is moved to the start; 6 in the lowest byte.
     check(ticks, (clock.nowMs - kDayMs) / 256 * 256 + 6, 6);
@@ -190,32 +192,14 @@ TEST_F(Saving, GoldKeepsSixDigitsAndStaysFinite) {
 }
 
 TEST_F(Saving, AnUnplayableFileIsSetAsideAndNeverOverwritten) {
-    const std::vector<Edits> damage = {{{Version, 1}},
-                                       {{Stage, 0}},
-                                       {{Stage, 1302}},
-                                       {{Chapter, 20}},
-                                       {{Wave, 0}},
-                                       {{Wave, 11}},
-                                       {{EnemySlot, 9}},
-                                       {{EnemySlot, -2}},
-                                       {{LastNormal, 9}},
-                                       {{LastBoss, 9}},
-                                       {{Boss, 3}},
-                                       {{Boss, BossStateFailed}},
-                                       {{Boss, BossStateFight}},
-                                       {{RewardDay, -1}},
-                                       {{RewardDay, 8}},
-                                       {{Power, INT_MAX}},
-                                       {{Power, 102}, {Mantissa, 999'999}},
-                                       {{Gems, -1}},
-                                       {{CrossFireRow, 50}},
-                                       {{HqLevels, 4001}},
-                                       {{Skills, 21}},
-                                       {{Skills + 4, 3}},
-                                       {{Slots + 1, 24}},
-                                       {{Slots + 5, -1}},
-                                       {{Labs, -1}},
-                                       {{Achievements, -1}}};
+    const std::vector<Edits> damage = {
+        {{Version, 1}},      {{Stage, 0}},         {{Stage, 1302}},    {{Chapter, 20}},
+        {{Wave, 0}},         {{Wave, 11}},         {{EnemySlot, 9}},   {{EnemySlot, -2}},
+        {{LastNormal, 9}},   {{LastBoss, 9}},      {{Boss, 3}},        {{Boss, BossStateFailed}},
+        {{RewardDay, -1}},   {{RewardDay, 8}},     {{Power, INT_MAX}}, {{Power, 102}, {Mantissa, 999'999}},
+        {{Gems, -1}},        {{CrossFireRow, 50}}, {{HqLevels, 4001}}, {{Skills, 21}},
+        {{Skills + 4, 3}},   {{Slots + 1, 24}},    {{Slots + 5, -1}},  {{Labs, -1}},
+        {{Achievements, -1}}};
     const engine::Bytes played = Edited(newGame, {{Points, 77}});
     std::vector<engine::Bytes> images = {{}, {played.begin(), played.end() - 1}};
     for (const Edits& edits : damage)
@@ -272,6 +256,14 @@ TEST_F(Saving, FieldsThatDisagreeAreMadeToAgreeKeepingAllElseAndSavedSo) {
         {"a boss fight off the boss wave",
          [](GameData& game) { game = {.wave = 3, .lastBossSlot = 5, .bossState = BossStateFight}; },
          [](const GameData& game) { return game.wave == kBossWave && game.bossState == BossStateFight; }},
+        {"a boss fight off the boss wave, before its boss was drawn",
+         [](GameData& game) { game = {.stage = 5, .wave = 3, .bossState = BossStateFight}; },
+         [](const GameData& game) { return game.wave == kBossWave && game.bossState == BossStateFight; }},
+        {"a chapter that is not the stage's", [](GameData& game) { game = {.chapter = 19, .stage = 60}; },
+         [](const GameData& game) { return game.chapter == 5; }},
+        {"the ending's stage in another chapter",
+         [](GameData& game) { game = {.chapter = 3, .stage = kEndingStage}; },
+         [](const GameData& game) { return game.stage == kLastStage && game.chapter == 9; }},
         {"a lost boss on the boss wave",
          [](GameData& game) { game = {.wave = kBossWave, .lastBossSlot = 5, .bossState = BossStateFailed}; },
          [](const GameData& game) { return game.wave == 1 && game.bossState == BossStateFailed; }},
@@ -410,6 +402,7 @@ TEST_F(Saving, TheSleepScreensSilenceIsNotSaved) {
 
 TEST_F(Saving, TheCloudCopyTravelsByteByByteAndReplacesTheFile) {
     data.gameData.stage = 25;
+    data.gameData.chapter = 2;
     data.setSaveGold(255);
     data.Save(SaveTarget::Cloud);
     EXPECT_EQ(SavedImage(), newGame);

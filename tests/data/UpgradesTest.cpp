@@ -164,6 +164,17 @@ TEST_F(Upgrades, WhatHasBeenBoughtWorksBelowItsUnlockStage) {
     EXPECT_EQ(std::pair(data.hqData[1].tapsNeeded, data.hqData[2].tapsNeeded), std::pair(10, 20));
 }
 
+TEST_F(Upgrades, ARunThatAFileBeginsPastTheFirstStageOpensWhatItsStageHasReached) {
+    data.gameData.stage = 25;
+    data.hqData[0].level = 0;
+    data.Save();
+    Restart();
+    EXPECT_EQ(data.hqData[0].level, 1);
+    EXPECT_TRUE(data.hqData[1].unlocked && data.hqData[2].unlocked);
+    EXPECT_FALSE(data.hqData[3].unlocked);
+    EXPECT_EQ(data.hqData[2].nextPrice, 1);
+}
+
 TEST_F(Upgrades, ASlotDrawsFromItsOwnGroup) {
     for (int roll = 0; roll < 3; ++roll) {
         RigRoll(3, roll);
