@@ -36,6 +36,7 @@ bool MemoryFiles::Write(std::string_view name, engine::ByteView bytes) {
     }
     written[std::string(name)].assign(bytes.begin(), bytes.end());
     ++writeCount;
+    if (onWrite) onWrite(name, bytes);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ public:
     std::set<std::string> packagedReads;  // All that was asked for, found or not.
 
     Directory written;
+    // Hears of every write that succeeds, as it is made.
+    std::function<void(std::string_view name, engine::ByteView bytes)> onWrite;
     std::vector<std::string> synced;
     int writeCount = 0;
     bool failReads = false;
