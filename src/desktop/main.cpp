@@ -32,8 +32,13 @@ int Play(const Options& options) {
 int main(int argc, char** argv) try {
     CLI::App app("Tank, a tap-and-idle tank battle. Click to fire; Esc goes back.", "tank");
     Options options;
-    app.add_option("--data-dir", options.dataDirectory,
-                   "Where progress is kept (default: $XDG_DATA_HOME/tank)")
+    // An empty name would otherwise stand for the default folder, which the player did not ask for.
+    const auto setDataDirectory = [&options](const std::string& name) {
+        if (name.empty()) throw CLI::ValidationError("--data-dir", "an empty name is no folder");
+        options.dataDirectory = name;
+    };
+    app.add_option_function<std::string>("--data-dir", setDataDirectory,
+                                         "Where progress is kept (default: $XDG_DATA_HOME/tank)")
         ->type_name("DIR");
     desktop::AddPackageOption(app, options.package);
     desktop::AddLanguageOption(app, options.language, "The language (default: the locale's)");

@@ -179,6 +179,7 @@ class BadStart(ProgramTest):
             ([], "display"),
             (["--package", self.folder / "nowhere"], "nowhere"),
             (["--data-dir", "/dev/null/tank"], "/dev/null/tank"),
+            (["--data-dir", ""], "--data-dir"),
         ]
         for table in ("research.xml", "string_kr.xml", "tank_18030_growth.xml"):
             cases.append((["--package", self.package_without(table)], table))
