@@ -6,18 +6,27 @@
 
 #include <cerrno>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
+
+#include "data/SaveImage.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<engine::Bytes> ReadWhole(const fs::path& path) {
+// No file that the game keeps in its data directory is larger than its progress: the records are two lines.
+constexpr std::uintmax_t kLargestDataFile = kSaveSize;
+
+std::optional<engine::Bytes> ReadWhole(const fs::path& path,
+                                       std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error) return std::nullopt;
+    // A file larger than it could ever be is damaged. It reads as an empty one, and nothing of it is read.
+    if (size > largest) return engine::Bytes{};
 
     engine::Bytes bytes(size);
     std::ifstream file(path, std::ios::binary);
@@ -55,7 +64,7 @@ bool DiskFiles::Exists(std::string_view name) {
 }
 
 std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {
-    return ReadWhole(data / name);
+    return ReadWhole(data / name, kLargestDataFile);
 }
 
 bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {

@@ -1,12 +1,27 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+
+#include "data/SaveImage.h"
 #include "desktop/DiskFiles.h"
+#include "desktop/GameServices.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kGibibyte = std::uintmax_t{1} << 30;
+constexpr std::uintmax_t kTebibyte = std::uintmax_t{1} << 40;
+constexpr std::string_view kProgressFile = "vrdata.qvd";
+
+// Of that size, and all of it a hole, so that even a tebibyte takes no room.
+void MakeSparseFile(const fs::path& path, std::uintmax_t size) {
+    fs::create_directories(path.parent_path());
+    std::ofstream{path};
+    fs::resize_file(path, size);
+}
 
 class DiskFilesTest : public testing::Test {
 protected:
@@ -36,6 +51,31 @@ TEST_F(DiskFilesTest, WhatIsThereButUnreadableIsNotTakenForMissing) {
         EXPECT_FALSE(files.Read(name)) << name;
     }
     EXPECT_FALSE(files.Exists("missing"));
+}
+
+TEST_F(DiskFilesTest, AFileLargerThanAnyThatTheGameKeepsReadsAsAnEmptyOne) {
+    for (const std::uintmax_t size : {std::uintmax_t{kSaveSize}, kSaveSize + std::uintmax_t{1}, kTebibyte}) {
+        MakeSparseFile(root / "data" / kProgressFile, size);
+        const std::optional<engine::Bytes> read = files.Read(kProgressFile);
+        ASSERT_TRUE(read) << size;
+        EXPECT_EQ(read->size(), size == kSaveSize ? size : 0) << size;
+    }
+}
+
+TEST_F(DiskFilesTest, TheServicesTakeRecordsOrACloudCopyTooLargeForDamagedOnes) {
+    for (const std::uintmax_t size : {kSaveSize + std::uintmax_t{1}, kTebibyte, 3 * kGibibyte}) {
+        MakeSparseFile(root / "data" / kRecordsFile, size);
+        MakeSparseFile(root / "data" / kCloudCopyFile, size);
+        GameServices services(files);
+        EXPECT_EQ(services.Records().bestScores, PlayerRecords{}.bestScores) << size;
+
+        // No copy at all, which the game says it could not load.
+        services.BeginDownload();
+        for (int frame = 0; frame < 10; ++frame) {
+            services.Tick();
+        }
+        EXPECT_EQ(services.DownloadLength(), 0) << size;
+    }
 }
 
 TEST_F(DiskFilesTest, OnlyOneGameHoldsADirectory) {

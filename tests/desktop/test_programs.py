@@ -164,6 +164,27 @@ class Installed(DisplayTest):
         self.assertNotIn("cannot", complaints)
 
 
+class DataFolder(DisplayTest):
+    def one_line_at_the_end(self, game):
+        """Ends the game, and gives the one line that it said; a sanitizer's summary may follow."""
+        game.terminate()
+        complaints = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 0)
+        said = [line for line in complaints.splitlines() if line.startswith("tank: ")]
+        self.assertEqual(len(said), 1, complaints)
+        return said[0]
+
+    def test_sets_aside_a_progress_file_too_large_to_be_one(self):
+        self.data.mkdir()
+        self.progress.touch()
+        os.truncate(self.progress, 1 << 40)  # A hole, which takes no room.
+        game = self.start_game(stderr=subprocess.PIPE)
+        refused = self.data / "vrdata.qvd.refused"
+        self.assertIn(str(refused), self.one_line_at_the_end(game))
+        self.assertEqual(refused.stat().st_size, 1 << 40)
+        self.assertEqual(self.progress.stat().st_size, 1613)
+
+
 class BadStart(ProgramTest):
     def package_without(self, table):
         package = self.folder / f"without-{len(table)}"
