@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,10 @@ namespace fs = std::filesystem;
 // No file that the game keeps in its data directory is larger than its progress: the records are two lines.
 constexpr std::uintmax_t kLargestDataFile = kSaveSize;
 
+constexpr int kDraftFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+// What the umask leaves of it, as for any file that a program makes.
+constexpr mode_t kNewFileMode = 0666;
+
 std::optional<engine::Bytes> ReadWhole(const fs::path& path,
                                        std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) {
     std::error_code error;
@@ -34,11 +39,43 @@ std::optional<engine::Bytes> ReadWhole(const fs::path& path,
     return bytes;
 }
 
-bool WriteWhole(const fs::path& path, engine::ByteView bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    file.close();
-    return file.good();
+bool WriteAll(int descriptor, engine::ByteView bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The draft is always a new file, so that nothing that is already at its name, a link least of all, is
+// written through. A plain file there is a draft that a killed game left, and makes way; anything else was
+// not made by the game, and fails the save.
+bool WriteDraft(const fs::path& draft, engine::ByteView bytes) {
+    int descriptor = open(draft.c_str(), kDraftFlags, kNewFileMode);
+    struct stat found {};
+    if (descriptor < 0 && errno == EEXIST && lstat(draft.c_str(), &found) == 0 && S_ISREG(found.st_mode) &&
+        unlink(draft.c_str()) == 0) {
+        descriptor = open(draft.c_str(), kDraftFlags, kNewFileMode);
+    }
+    if (descriptor < 0) return false;
+    const bool written = WriteAll(descriptor, bytes);
+    return close(descriptor) == 0 && written;
+}
+
+bool Move(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+// A link stays a link: what is saved replaces the file that it names. One that names nothing is replaced.
+fs::path Target(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return path;
+    fs::path target = fs::canonical(path, error);
+    return error ? path : target;
 }
 
 void Flush(const fs::path& path) {
@@ -68,26 +105,27 @@ std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {
 }
 
 bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {
-    const std::string draft = std::string(name) + ".tmp";
+    const fs::path target = Target(data / name);
+    fs::path draft = target;
+    draft += ".tmp";
     std::error_code error;
     // The game saves at every kill, so the folders are only looked after when the write fails.
-    const auto replace = [&] { return WriteWhole(data / draft, bytes) && Rename(draft, name); };
-    if (replace() || (fs::create_directories((data / name).parent_path(), error) && replace())) return true;
+    const auto replace = [&] { return WriteDraft(draft, bytes) && Move(draft, target); };
+    if (replace() || (fs::create_directories(target.parent_path(), error) && replace())) return true;
 
-    fs::remove(data / draft, error);
+    fs::remove(draft, error);
     return false;
 }
 
 void DiskFiles::Sync(std::string_view name) {
     // The file's new name is part of its directory, so that must reach the disk too.
-    Flush(data / name);
-    Flush((data / name).parent_path());
+    const fs::path target = Target(data / name);
+    Flush(target);
+    Flush(target.parent_path());
 }
 
 bool DiskFiles::Rename(std::string_view from, std::string_view to) {
-    std::error_code error;
-    fs::rename(data / from, data / to, error);
-    return !error;
+    return Move(data / from, data / to);
 }
 
 std::string DiskFiles::FullPath(std::string_view name) const {

@@ -7,7 +7,8 @@
 namespace desktop {
 
 // The package and the progress, as two directories. A writable file's folders are made when it is written.
-// One that is larger than any that the game keeps is damaged, and reads as an empty one.
+// One that is a link is saved where the link points, so that it stays a link; one that is larger than any
+// that the game keeps is damaged, and reads as an empty one.
 class DiskFiles : public engine::Files {
 public:
     DiskFiles(std::filesystem::path packageDirectory, std::filesystem::path dataDirectory);

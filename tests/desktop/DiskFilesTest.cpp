@@ -23,6 +23,11 @@ void MakeSparseFile(const fs::path& path, std::uintmax_t size) {
     fs::resize_file(path, size);
 }
 
+std::string TextOf(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 class DiskFilesTest : public testing::Test {
 protected:
     ~DiskFilesTest() override { fs::remove_all(root); }
@@ -76,6 +81,42 @@ TEST_F(DiskFilesTest, TheServicesTakeRecordsOrACloudCopyTooLargeForDamagedOnes) 
         }
         EXPECT_EQ(services.DownloadLength(), 0) << size;
     }
+}
+
+TEST_F(DiskFilesTest, ADraftIsAlwaysANewFileAndNeverWrittenThroughALink) {
+    const fs::path notes = root / "notes.txt";
+    const engine::Bytes saved{1, 2, 3};
+    fs::create_directories(root / "data/cloud");
+    for (const std::string name : {"vrdata.qvd", "records.txt", "cloud/vrdata.qvd"}) {
+        std::ofstream(notes) << "mine";
+        fs::create_symlink(notes, root / "data" / (name + ".tmp"));
+        files.Write(name, saved);  // Refused or not, it goes nowhere through the link.
+        EXPECT_TRUE(files.Write(name, saved)) << name;
+        EXPECT_EQ(files.Read(name), saved) << name;
+        EXPECT_EQ(TextOf(notes), "mine") << name;
+    }
+
+    // As a game that was killed between writing its draft and renaming it leaves one.
+    std::ofstream(root / "data/vrdata.qvd.tmp") << "half";
+    EXPECT_TRUE(files.Write(kProgressFile, saved));
+    EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
+}
+
+TEST_F(DiskFilesTest, ALinkedFileIsSavedWhereItPointsAndStaysALink) {
+    const fs::path target = root / "elsewhere/progress.qvd";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "old";
+    fs::create_directories(root / "data");
+    fs::create_symlink("../elsewhere/progress.qvd", root / "data" / kProgressFile);
+
+    const engine::Bytes saved{'n', 'e', 'w'};
+    ASSERT_TRUE(files.Write(kProgressFile, saved));
+    files.Sync(kProgressFile);
+    EXPECT_TRUE(fs::is_symlink(root / "data" / kProgressFile));
+    EXPECT_EQ(TextOf(target), "new");
+    EXPECT_EQ(files.Read(kProgressFile), saved);
+    EXPECT_FALSE(fs::exists(root / "elsewhere/progress.qvd.tmp"));
+    EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
 }
 
 TEST_F(DiskFilesTest, OnlyOneGameHoldsADirectory) {
