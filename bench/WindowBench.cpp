@@ -52,7 +52,7 @@ void Post(Uint32 type, SDL_WindowEventID change = SDL_WINDOWEVENT_NONE) {
 }
 
 // Returns when the watcher has closed the window.
-void RunInWindow(engine::Files& files, engine::Size size, std::function<void()> afterTick) {
+void RunInWindow(desktop::DiskFiles& files, engine::Size size, std::function<void()> afterTick) {
     desktop::Shell shell(files, engine::Language::English);
     WatchedGame game(std::move(afterTick));
     shell.Run(game, size);

@@ -30,6 +30,10 @@ constexpr Notice kVideo{{"Reward video", "보상 영상"},
                         {"There are no adverts on the desktop.\nYour reward is on its way.",
                          "데스크톱에는 광고가 없습니다.\n잠시 후 보상이 지급됩니다."}};
 constexpr Phrase kVideoHint{"Esc closes this without the reward.", "Esc 키를 누르면 보상 없이 닫힙니다."};
+constexpr Notice kFailedSave{
+    {"Not saved", "저장 실패"},
+    {"Your progress could not be saved.\nYou can play on, but it may be lost.",
+     "진행 상황을 저장하지 못했습니다.\n계속할 수 있지만 기록이 사라질 수 있습니다."}};
 
 // In the order of Link.
 constexpr std::array<Notice, 3> kLinks{{
@@ -80,6 +84,12 @@ CardContent VideoCard(engine::Language language, int secondsLeft) {
 
 CardContent LinkCard(engine::Language language, Link link) {
     return NoticeCard(language, kLinks.at(static_cast<std::size_t>(link)));
+}
+
+CardContent FailedSaveCard(engine::Language language, std::string_view path) {
+    CardContent card = NoticeCard(language, kFailedSave);
+    card.footnote = path;
+    return card;
 }
 
 }  // namespace desktop

@@ -13,5 +13,7 @@ CardContent LeaderboardCard(engine::Language language, int bestStage);
 CardContent AchievementsCard(engine::Language language, const PlayerRecords& records, engine::Files& files);
 CardContent VideoCard(engine::Language language, int secondsLeft);
 CardContent LinkCard(engine::Language language, Link link);
+// The path is where the progress could not be saved.
+CardContent FailedSaveCard(engine::Language language, std::string_view path);
 
 }  // namespace desktop

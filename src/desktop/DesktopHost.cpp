@@ -145,6 +145,10 @@ bool DesktopHost::TakeBackKey() {
     return true;
 }
 
+void DesktopHost::ShowFailedSave(std::string_view path) {
+    ShowCard(FailedSaveCard(settings.language, path));
+}
+
 std::vector<engine::Sprite> DesktopHost::CardSprites(engine::Display& display) {
     if (!card) return {};
     return card->Sprites(display, touchOwner == TouchOwner::CardButton);

@@ -36,6 +36,9 @@ public:
     bool TakeTouch(engine::TouchEvent event, engine::Point point);
     bool TakeBackKey();
 
+    // Tells a player who never sees the program's stderr that the progress could not be saved there.
+    void ShowFailedSave(std::string_view path);
+
     bool ShowsCard() const { return card.has_value(); }
     // To be drawn over the game's frame.
     std::vector<engine::Sprite> CardSprites(engine::Display& display);

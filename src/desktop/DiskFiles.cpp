@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "data/SaveImage.h"
 
@@ -114,6 +115,8 @@ bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {
     if (replace() || (fs::create_directories(target.parent_path(), error) && replace())) return true;
 
     fs::remove(draft, error);
+    if (!writeHasFailed) failedWrite = FullPath(name);
+    writeHasFailed = true;
     return false;
 }
 
@@ -130,6 +133,10 @@ bool DiskFiles::Rename(std::string_view from, std::string_view to) {
 
 std::string DiskFiles::FullPath(std::string_view name) const {
     return data / name;
+}
+
+std::optional<std::string> DiskFiles::TakeFirstFailedWrite() {
+    return std::exchange(failedWrite, std::nullopt);
 }
 
 DirectoryLock::DirectoryLock(const fs::path& directory) {

@@ -22,9 +22,14 @@ public:
     bool Rename(std::string_view from, std::string_view to) override;
     std::string FullPath(std::string_view name) const override;
 
+    // Where the first write that failed since the game started was to go, the one time that it is asked for.
+    std::optional<std::string> TakeFirstFailedWrite();
+
 private:
     std::filesystem::path package;
     std::filesystem::path data;
+    bool writeHasFailed = false;
+    std::optional<std::string> failedWrite;
 };
 
 // Keeps a second game out of a data directory, where the two would overwrite each other's progress. The

@@ -24,8 +24,9 @@ void CatchEndSignals() {
 
 }  // namespace
 
-Shell::Shell(engine::Files& files, engine::Language language)
-    : rasteriser(files),
+Shell::Shell(DiskFiles& gameFiles, engine::Language language)
+    : files(gameFiles),
+      rasteriser(files),
       display(kGameSize, SdlDisplay::Mode::Window),
       audio(files),
       host(files, clock, rasteriser, {.windowSize = kGameSize, .language = language}),
@@ -57,9 +58,16 @@ void Shell::Tick() {
     if (director.ended()) return;
     host.Tick();
     director.Tick();
+    ReportFailedSave();
     display.DrawOver(host.CardSprites(display));
     display.Present();
     audio.DecodeNextEffect();
+}
+
+// Once in a run of the game, and not over a card that is already up, such as a reward video that runs.
+void Shell::ReportFailedSave() {
+    if (host.ShowsCard()) return;
+    if (const std::optional<std::string> path = files.TakeFirstFailedWrite()) host.ShowFailedSave(*path);
 }
 
 // SDL reports the first finger on a touch screen as the left button too.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "desktop/DesktopHost.h"
+#include "desktop/DiskFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SdlDisplay.h"
 #include "engine/Application.h"
@@ -23,13 +24,14 @@ public:
 class Shell {
 public:
     // Throws when there is no display.
-    Shell(engine::Files& files, engine::Language language);
+    Shell(DiskFiles& gameFiles, engine::Language language);
 
     // Launches the application and returns when it has ended, or was told to by the window or a signal.
     void Run(engine::Application& application, std::optional<engine::Size> windowSize);
 
 private:
     void Tick();
+    void ReportFailedSave();
     void HandleEvents(engine::Application& application);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleWindowEvent(engine::Application& application, const SDL_WindowEvent& event);
@@ -37,6 +39,7 @@ private:
     void Touch(engine::TouchEvent event, engine::Point point);
     engine::Point ToCanvas(int x, int y) const;
 
+    DiskFiles& files;
     SystemClock clock;
     TextRasteriser rasteriser;
     SdlDisplay display;

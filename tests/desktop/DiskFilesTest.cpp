@@ -119,6 +119,18 @@ TEST_F(DiskFilesTest, ALinkedFileIsSavedWhereItPointsAndStaysALink) {
     EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
 }
 
+TEST_F(DiskFilesTest, TheFirstWriteThatFailsIsToldOnce) {
+    // Not even root can save where a folder that holds something takes the draft's name.
+    fs::create_directories(root / "data/vrdata.qvd.tmp/kept");
+    EXPECT_TRUE(files.Write("records.txt", engine::Bytes{1}));
+    EXPECT_EQ(files.TakeFirstFailedWrite(), std::nullopt);
+
+    EXPECT_FALSE(files.Write(kProgressFile, engine::Bytes{1}));
+    EXPECT_EQ(files.TakeFirstFailedWrite(), files.FullPath(kProgressFile));
+    EXPECT_FALSE(files.Write(kProgressFile, engine::Bytes{1}));
+    EXPECT_EQ(files.TakeFirstFailedWrite(), std::nullopt);
+}
+
 TEST_F(DiskFilesTest, OnlyOneGameHoldsADirectory) {
     std::optional<DirectoryLock> first(std::in_place, root);
     EXPECT_THROW(DirectoryLock{root}, std::runtime_error);

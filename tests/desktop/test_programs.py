@@ -1,5 +1,6 @@
 """Starts the real programs: the game on a virtual X display, and tank-replay through its pipes."""
 
+import itertools
 import json
 import os
 import shutil
@@ -62,6 +63,9 @@ class DisplayTest(ProgramTest):
             step()
             time.sleep(0.05)
 
+    def send(self, events):
+        subprocess.run(["xdotool", *events], env=self.env, check=True, timeout=PATIENCE)
+
     def assert_running(self, game):
         self.assertIsNone(game.poll(), "the game ended by itself")
 
@@ -103,9 +107,6 @@ class Journey(DisplayTest):
         scale = self.HEIGHT / 1920
         x, y = self.WIDTH / 2 + (point[0] - 540) * scale, point[1] * scale
         return ["mousemove", str(round(x)), str(round(y)), "mousedown", "1", "mouseup", "1"]
-
-    def send(self, events):
-        subprocess.run(["xdotool", *events], env=self.env, check=True, timeout=PATIENCE)
 
     def saved(self):
         """What a game would find in the progress file now."""
@@ -165,6 +166,20 @@ class Installed(DisplayTest):
 
 
 class DataFolder(DisplayTest):
+    FIELD = (400, 250)  # Where the battle field lies in a window of the screen's size.
+
+    def card_on_screen(self):
+        """A card's button is rows of one bright orange each, which nothing of the dimmed game can be."""
+        screen = (self.folder / "Xvfb_screen0").read_bytes()
+        pixels = memoryview(screen[-self.WIDTH * self.HEIGHT * 4:]).cast("I")
+
+        def is_button(colour, run):
+            red, green, blue = colour >> 16 & 255, colour >> 8 & 255, colour & 255
+            return red > 0xC0 and 0x60 < green < 0xB0 and blue < 0x50 and len(list(run)) >= 40
+
+        rows = (pixels[top:top + self.WIDTH] for top in range(0, len(pixels), self.WIDTH))
+        return sum(any(itertools.starmap(is_button, itertools.groupby(row))) for row in rows) >= 10
+
     def one_line_at_the_end(self, game):
         """Ends the game, and gives the one line that it said; a sanitizer's summary may follow."""
         game.terminate()
@@ -183,6 +198,21 @@ class DataFolder(DisplayTest):
         self.assertIn(str(refused), self.one_line_at_the_end(game))
         self.assertEqual(refused.stat().st_size, 1 << 40)
         self.assertEqual(self.progress.stat().st_size, 1613)
+
+    def test_says_once_in_the_window_that_it_cannot_save_and_plays_on(self):
+        # Not even root can save where a folder that holds something takes the draft's name.
+        (self.data / "vrdata.qvd.tmp/kept").mkdir(parents=True)
+        game = self.start_game("--size", f"{self.WIDTH}x{self.HEIGHT}", stderr=subprocess.PIPE)
+        self.until(self.card_on_screen, "the card that says so", lambda: self.assert_running(game))
+        self.send(["key", "Escape"])
+        self.until(lambda: not self.card_on_screen(), "the card to close")
+        # Through the opening and into the tutorial, which saves at every step.
+        for _ in range(40):
+            self.send(["mousemove", *map(str, self.FIELD), "click", "1", "sleep", "0.1"])
+            self.assertFalse(self.card_on_screen(), "the card came back")
+        self.assert_running(game)
+
+        self.assertIn(f"cannot save the progress to {self.progress}", self.one_line_at_the_end(game))
 
 
 class BadStart(ProgramTest):
