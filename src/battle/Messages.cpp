@@ -89,7 +89,11 @@ void PlayTank::ViewInstanceMessage() {
         InstantMessage& message = messages[slot];
         if (!message.on || message.pinned) continue;
         DrawMessage(message, at.Top(0, RowY(message) + messageScroll));
-        if (++message.life > kLastLife) DeleteInstanceMessage(slot);
+        if (++message.life > kLastLife) {
+            DeleteInstanceMessage(slot);
+            // Whichever message leaves, the rows below close its gap at once and the lift starts over.
+            messageScroll = 0;
+        }
         if (message.order == 0 && message.life > kLeavingLife) messageScroll -= kLiftPerFrame;
     }
     for (const PinnedMessage& pinned : kPinnedMessages) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "app/State.h"
@@ -88,6 +90,24 @@ TEST_F(HudTest, AMessageThatReplacesTheTopOneAsItLeavesPutsTheStackBackInPlace) 
     Frames(1);
     EXPECT_EQ(battle().messageScroll, 0);
     EXPECT_FALSE(ShowsMessage(StringId::MessageHqUnitBuilt));
+}
+
+TEST_F(HudTest, AMessageThatAgesOutBelowTheLeavingTopOnePutsTheStackBackInPlace) {
+    Start();
+    battle().SetInstanceMessage(StringId::MessageCrossFireRunning);
+    Frames(5);
+    battle().SetInstanceMessage(StringId::MessageHqUnitBuilt);
+    Frames(195);
+    // The cross-fire ends, so its message at the top begins to leave; the one below it, which does not wait
+    // for a timer, has been shown for longer and goes first.
+    battle().messages[MessageSlot::CrossFire].pinned = false;
+    std::vector<float> lifts;
+    for (int frame = 0; frame < 11; ++frame) {
+        Frames(1);
+        lifts.push_back(battle().messageScroll);
+    }
+    EXPECT_THAT(lifts, testing::ElementsAre(-5, -10, -15, -20, -25, -30, -5, -10, -15, -20, 0));
+    EXPECT_FALSE(ShowsMessage(StringId::MessageCrossFireRunning));
 }
 
 TEST_F(HudTest, TheHitPointBarShortensFromTheRightAndTimesKeepTheirShapeInANarrowWindow) {
