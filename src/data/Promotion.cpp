@@ -49,6 +49,14 @@ void UserData::RewardLab(int count) {
     }
 }
 
+int UserData::GrantableLabCount() const {
+    int count = 0;
+    for (int lab = 0; lab < kLabCapacity; ++lab) {
+        if (IsCandidate(labReadData[lab], labData[lab])) ++count;
+    }
+    return count;
+}
+
 void UserData::getPromotionData() {
     promotionMedals = promotionLabs = promotionPoints = 0;
     if (gameData.stage < kPromotionStage) return;
@@ -58,7 +66,8 @@ void UserData::getPromotionData() {
     const float discount = first ? 0 : static_cast<float>(gameData.bestStage * 0.5);
     const float merit = static_cast<float>(2 * gameData.stage) - discount;
     promotionMedals = std::max(Truncate(merit * kMedalRate), 0);
-    promotionLabs = std::min(promotionMedals, kMaxPromotionLabs);
+    // Only what can still be granted is promised.
+    promotionLabs = std::min({promotionMedals, kMaxPromotionLabs, GrantableLabCount()});
     promotionPoints = first ? kFirstPromotionPoints : 2 * gameData.stage / 3;
 }
 

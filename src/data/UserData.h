@@ -290,6 +290,8 @@ private:
     void WriteProgressFile();
     void BeginRun();
     bool RollFrenzy();
+    // The labs that have a level left which a promotion may grant.
+    int GrantableLabCount() const;
 
     // By stage. Read once, so that a stage change costs the battle nothing.
     std::vector<StageRow> stageRows;

@@ -23,6 +23,29 @@ TEST_F(Promotion, PaysByStageAndBestStage) {
     }
 }
 
+TEST_F(Promotion, PromisesAndGrantsNoMoreLabsThanAreLeftToGrant) {
+    // Stage of a first promotion, the labs from 0 on that are left as they were while every other one is
+    // complete; then the labs promised, and granted.
+    const std::vector<std::array<int, 3>> cases = {{334, 0, 0}, {334, 2, 2}, {334, 60, 5}, {100, 60, 3}};
+    for (const auto& [stage, left, labs] : cases) {
+        data.InitLabData();
+        for (int lab = left; lab < 60; ++lab) {
+            LabData& record = data.labData[lab];
+            if (record.levels > 0) data.unLockLab(lab);
+            while (record.level < record.levels)
+                data.upgradeLabUnit(lab);
+        }
+        data.gameData.stage = stage;
+        data.getPromotionData();
+        EXPECT_EQ(data.promotionLabs, labs) << stage << ", " << left << " left";
+        data.GoPromotion();
+        EXPECT_EQ(std::ranges::count_if(std::span(data.promotionResult).first(5),
+                                        [](int lab) { return lab != kNoLab; }),
+                  labs);
+        data.gameData.promotions = 0;
+    }
+}
+
 TEST_F(Promotion, RestartsTheRunInOneWriteAndKeepsWhatLasts) {
     data.gameData = {.tutorialDone = true,
                      .crossFireOn = true,

@@ -119,6 +119,25 @@ TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeThe
     ExpectBattleGoesOn();
 }
 
+TEST_F(PopupJourneyTest, APromotionPromisesNoLabOnceTheLastLevelLeftToGrantHasBeenResearched) {
+    Start([](UserData& data) {
+        SetLateGame(data, 1, 305);
+        for (LabData& lab : data.labData) {
+            lab.level = lab.levels;
+        }
+        --data.labData[LabGiantCannonTaps].level;
+        data.gameData.researchPoints = 1'000'000;
+    });
+    ASSERT_EQ(data().promotionLabs, 1);
+    OpenTab(MenuTab::Lab);
+    Tap(battle().menuRows[LabGiantCannonTaps].action);
+    ASSERT_EQ(data().labData[LabGiantCannonTaps].level, data().labData[LabGiantCannonTaps].levels);
+
+    OpenPromotion();
+    Frames(1);
+    EXPECT_TRUE(Shows("+ 0 Ea"));
+}
+
 TEST_F(PopupJourneyTest, APromotionThatPaysNoMedalHasNoToastForThem) {
     Start([](UserData& data) {
         SetStage(data, kPromotionStage);

@@ -138,6 +138,8 @@ void PlayTank::InitPromotionPopup() {
     CButton& confirm = PopupButtons[PopupButton::PromotionConfirm];
     confirm.ResetTouchRect(confirm.basePos);
 
+    // A lab researched since the last stage change may have been the last level that a promotion could grant.
+    userData->getPromotionData();
     WriteRewards(*this);
     WritePopupText(PromotionText::Hint, StringId::PromotionTankHint, kHintStyle);
     WritePopupText(PromotionText::Warning, StringId::PromotionWarning, kWarningStyle);
