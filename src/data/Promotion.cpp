@@ -42,6 +42,9 @@ void UserData::RewardLab(int count) {
         } else {
             upgradeLabUnit(drawn);
         }
+        // Its achievement counts it here, so that the two are saved together; the toasts only tell of it.
+        int& granted = achieveData[AchieveGetPassive].progress;
+        granted = SaturatingAdd(granted, 1);
         // No lab gains two levels from one promotion.
         int& last = labReadData[--candidates].rewardCandidate;
         drawn = last;

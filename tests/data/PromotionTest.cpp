@@ -46,6 +46,16 @@ TEST_F(Promotion, PromisesAndGrantsNoMoreLabsThanAreLeftToGrant) {
     }
 }
 
+TEST_F(Promotion, CountsTheLabsItGrantsForTheirAchievementInTheSameWrite) {
+    data.gameData.stage = 334;
+    data.getPromotionData();
+    files.writeCount = 0;
+    data.GoPromotion();
+    EXPECT_EQ(files.writeCount, 1);
+    Restart();
+    EXPECT_EQ(data.achieveData[AchieveGetPassive].progress, 5);
+}
+
 TEST_F(Promotion, RestartsTheRunInOneWriteAndKeepsWhatLasts) {
     data.gameData = {.tutorialDone = true,
                      .crossFireOn = true,

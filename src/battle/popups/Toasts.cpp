@@ -92,10 +92,7 @@ void PlayTank::TouchRewardPopup(Point, TouchPhase phase) {
 void PlayTank::InitPromotionRewardPopup() {
     OpenToast();
     const int toast = popup.promotionRewardIndex;
-    if (toast >= PromotionToastLab0) {
-        SetLabString(true, LabOf(*userData, toast));
-        ChkAchievement(AchieveGetPassive);
-    }
+    if (toast >= PromotionToastLab0) SetLabString(true, LabOf(*userData, toast));
     WritePopupText(ToastText::Headline, PromotionRewardText(*this, toast), kPromotionRewardStyle);
 }
 
