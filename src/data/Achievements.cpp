@@ -60,7 +60,8 @@ bool UserData::unLockAchieve() {
     bool any = false;
     for (int kind = 0; kind < kAchieveKindCount; ++kind) {
         AchieveData& achievement = achieveData[kind];
-        if (achievement.reached || achievement.progress != achieveReadData[achievement.row].targetnum) {
+        // Progress can pass the goal while this is not asked, as taps do after a kill.
+        if (achievement.reached || achievement.progress < achieveReadData[achievement.row].targetnum) {
             continue;
         }
         achievement.reached = true;

@@ -49,13 +49,14 @@ TEST_F(Economy, ShopRowsHaveTheirPricesAndNames) {
     EXPECT_EQ(data.shopData[14].currency, ShopCurrencyOther);
 }
 
-TEST_F(Economy, AnAchievementIsAnnouncedOnceAndExactlyAtItsGoal) {
+TEST_F(Economy, AnAchievementIsAnnouncedOnceWhenItsGoalIsReachedOrPassed) {
     AchieveData& taps = data.achieveData[AchieveHqAttack];
-    taps.progress = 31;
-    EXPECT_FALSE(data.unLockAchieve());
-    taps.progress = 30;
-    EXPECT_TRUE(data.unLockAchieve());
-    EXPECT_TRUE(taps.isNew);
+    for (const auto& [progress, announced] : {std::pair(29, false), {30, true}, {32, true}}) {
+        taps.reached = taps.isNew = false;
+        taps.progress = progress;
+        EXPECT_EQ(data.unLockAchieve(), announced) << progress;
+        EXPECT_EQ(taps.isNew, announced) << progress;
+    }
     EXPECT_FALSE(data.unLockAchieve());
     data.Save();
     Restart();

@@ -99,6 +99,20 @@ TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelve
     EXPECT_GT(data().achieveData[AchieveHqAttack].progress, 0);
 }
 
+TEST_F(BattleTest, AnAchievementWhoseGoalTapsPassWhileTheNextEnemyIsAwaitedIsStillAnnounced) {
+    Start();
+    DestroyEnemy();
+    ASSERT_EQ(battle().gameStatus, GameStatus::EnemyDown);
+    AchieveData& taps = data().achieveData[AchieveHqAttack];
+    taps.progress = data().achieveReadData[taps.row].targetnum - 1;
+    TapField();
+    TapField();
+    ASSERT_TRUE(RunUntil([this] { return battle().gameStatus == GameStatus::Battle; }));
+    Frames(1);
+    EXPECT_TRUE(ShowsMessage(StringId::MessageAchievementReached));
+    EXPECT_TRUE(battle().newNotice[TabIndex(MenuTab::Achieve)]);
+}
+
 TEST_F(BattleTest, TanksFightOnWithoutTaps) {
     Start([](UserData& data) { SetLateGame(data, 400, 20); });
     EXPECT_TRUE(RunUntil([this] { return progress().stage == 21; }, 3000));
