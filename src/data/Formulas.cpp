@@ -94,10 +94,16 @@ int StepsBetween(int from, int to, int step) {
     return Saturate((std::int64_t{from} - to) / step);
 }
 
-double WithAttackPassive(UserData& data, int slot, double attack) {
+// A shot takes its chances; a figure that is only shown leaves the battle as it is.
+enum class Asker { Shot, Figure };
+
+double WithAttackPassive(UserData& data, int slot, double attack, Asker asker) {
     const HeroReadData& tank = data.TankOf(slot);
     // Some gates roll, so only that of a passive which changes the attack may be asked.
-    const auto applies = [&] { return data.ChkHeroPassive(tank.id, slot); };
+    const auto applies = [&] {
+        return asker == Asker::Shot ? data.ChkHeroPassive(tank.id, slot)
+                                    : data.HeroPassiveHolds(tank.id, slot);
+    };
     switch (tank.id) {
         case PassiveFreshEnemy:
         case PassiveThirdShot:
@@ -120,6 +126,12 @@ double WithAttackPassive(UserData& data, int slot, double attack) {
         }
         default: return attack;
     }
+}
+
+double HeroAttack(UserData& data, int slot, Asker asker) {
+    const double attack =
+        WithAirStrikeLab(data, WithLabs(data, kTankAttackLabs, slot, data.heroData[slot].attack));
+    return WithCrossFireAndMedals(data.gameData, WithAttackPassive(data, slot, attack, asker));
 }
 
 float WithCriticalPassive(UserData& data, int slot, float factor) {
@@ -189,9 +201,7 @@ int UserData::getHqNeedAutoTab(int unit) const {
 }
 
 double UserData::getHeroAtk(int slot) {
-    const double attack =
-        WithAirStrikeLab(*this, WithLabs(*this, kTankAttackLabs, slot, heroData[slot].attack));
-    return WithCrossFireAndMedals(gameData, WithAttackPassive(*this, slot, attack));
+    return HeroAttack(*this, slot, Asker::Shot);
 }
 
 float UserData::getHeroCrt(int slot) {
@@ -262,7 +272,7 @@ double UserData::GetDPS() {
     double damage = 0;
     for (int slot = 0; slot < slotCount; ++slot) {
         const int interval = heroData[slot].level > 0 ? getHeroInterval(slot) : 0;
-        if (interval > 0) damage += getHeroAtk(slot) * kSecondMs / interval;
+        if (interval > 0) damage += HeroAttack(*this, slot, Asker::Figure) * kSecondMs / interval;
     }
     return damage + lastSecondTaps * GetDPT();
 }

@@ -9,6 +9,10 @@ constexpr int kFrenzyPercent = 10;
 constexpr int kFrenzyTaps = 10;
 constexpr double kFreshEnemyShare = 0.5;
 
+bool HoldsTank(const UserData& data, int id, int slot) {
+    return data.heroData[slot].level >= 1 && data.TankOf(slot).id == id;
+}
+
 bool EnemyIs(const UserData& data, NationId nation) {
     const int slot = data.gameData.enemySlot;
     return slot != kNoSlot && data.enemyReadData[data.enemyData[slot].row].nation == nation;
@@ -17,15 +21,27 @@ bool EnemyIs(const UserData& data, NationId nation) {
 }  // namespace
 
 bool UserData::ChkHeroPassive(int id, int slot) {
-    if (heroData[slot].level < 1 || TankOf(slot).id != id) return false;
+    if (!HoldsTank(*this, id, slot)) return false;
+
+    switch (id) {
+        case PassiveFreeLevel: return engine::RollPercent(kFreeLevelPercent);
+        case PassiveLuckyShot: return engine::RollPercent(kLuckyShotPercent);
+        case PassiveFrenzy: return RollFrenzy();
+        default: return HeroPassiveHolds(id, slot);
+    }
+}
+
+// A chance that a shot has yet to take does not hold; a frenzy holds once a shot has begun it.
+bool UserData::HeroPassiveHolds(int id, int slot) const {
+    if (!HoldsTank(*this, id, slot)) return false;
 
     switch (id) {
         case PassiveOpeningFire: return passiveFlag11010;
         case PassiveGoldPerHit: return passiveFlag11020;
         case PassiveAfterCritical: return passiveFlag17030;
-        case PassiveFreeLevel: return engine::RollPercent(kFreeLevelPercent);
-        case PassiveLuckyShot: return engine::RollPercent(kLuckyShotPercent);
-        case PassiveFrenzy: return RollFrenzy();
+        case PassiveFrenzy:
+            return manualTaps >= kFrenzyTaps &&
+                   (passive13030State == FrenzyBegun || passive13030State == FrenzyRunning);
         case PassiveFreshEnemy: return curHP > kFreshEnemyShare * FullHP();
         case PassiveSovietHunter: return EnemyIs(*this, NationUssr);
         case PassiveGermanHunter: return EnemyIs(*this, NationGermany);

@@ -127,6 +127,8 @@ public:
 
     // Whether a passive or a lab applies now (Gates.cpp). Some passives draw a random number.
     bool ChkHeroPassive(int id, int slot);
+    // The same as the battle stands, without the dice that only a shot may roll, for figures that are shown.
+    bool HeroPassiveHolds(int id, int slot) const;
     bool ChkLabPassive(int lab, int unit = kNoUnit) const;
 
     // Combat formulas (Formulas.cpp). The critical rolls return 1 or the factor of the hit.

@@ -234,12 +234,37 @@ TEST_F(Formulas, OnlyThePassivesOfChanceRoll) {
     Field(PassiveFreeLevel);
     Field(PassiveHeavyCritical);
     EXPECT_EQ(CountRolls([&] { data.GetDPS(); }), 0);
-    Field(PassiveLuckyShot);
-    EXPECT_EQ(CountRolls([&] { data.GetDPS(); }), 1);
+    const int lucky = Field(PassiveLuckyShot);
+    EXPECT_EQ(CountRolls([&] { data.getHeroAtk(lucky); }), 1);
     EXPECT_EQ(CountRolls([&] { CriticalOf(0); }), 1);
     for (const int roll : {1, 2}) {
         RigRoll(100, roll);
         EXPECT_EQ(data.ChkHeroPassive(PassiveFreeLevel, 0), roll < 2);
+    }
+}
+
+TEST_F(Formulas, TheHudsFigureTakesThePassivesAsTheyStandAndRollsNothing) {
+    // The tank, the frenzy's state and this second's taps; then the factor on the tank's attack.
+    const struct {
+        TankPassive passive;
+        FrenzyState frenzy;
+        int taps;
+        double factor;
+    } cases[] = {
+        {PassiveFrenzy, FrenzyOff, 30, 1},     {PassiveFrenzy, FrenzyBegun, 10, 3},
+        {PassiveFrenzy, FrenzyRunning, 30, 3}, {PassiveFrenzy, FrenzyRunning, 9, 1},
+        {PassiveFrenzy, FrenzyJammed, 30, 1},  {PassiveLuckyShot, FrenzyOff, 0, 1},
+    };
+    for (const auto& [passive, frenzy, taps, factor] : cases) {
+        const int slot = Field(passive);
+        data.heroData[slot].interval = 500;
+        data.passive13030State = frenzy;
+        data.manualTaps = taps;
+        double figure = 0;
+        EXPECT_EQ(CountRolls([&] { figure = data.GetDPS(); }), 0) << slot << ", " << frenzy;
+        EXPECT_EQ(figure, 200 * factor) << slot << ", " << frenzy;
+        EXPECT_EQ(data.passive13030State, frenzy);
+        data.heroData[slot].level = 0;
     }
 }
 
