@@ -65,9 +65,10 @@ bool UserData::nextStage() {
         getPromotionData();
     }
     const bool newChapter = gameData.stage % kStagesPerChapter == 1;
-    if (newChapter) {
+    // After the ending the last stage is fought again where it was, on the ground that is shown.
+    if (newChapter && !ending) {
         gameData.fieldRow = DrawField(*this);
-        if (!ending) gameData.chapter = (gameData.chapter + 1) % kChapterCount;
+        gameData.chapter = (gameData.chapter + 1) % kChapterCount;
     }
     Save();
     return newChapter;

@@ -13,13 +13,14 @@ TEST_F(Stages, AnEnemyDiesOnce) {
     EXPECT_FALSE(data.Damage(5));
 }
 
-TEST_F(Stages, EveryTenthStageBeginsAChapterOnAnotherGround) {
+TEST_F(Stages, EveryTenthStageBeginsAChapterOnAnotherGroundAndTheEndingKeepsTheLast) {
     const GameData& game = data.gameData;
     for (int stage = 2; stage <= 1301; ++stage) {
         const int field = game.fieldRow;
         const bool newChapter = data.nextStage();
         ASSERT_EQ(newChapter, stage % 10 == 1);
-        ASSERT_TRUE(newChapter ? game.fieldRow % 7 != field % 7 : game.fieldRow == field) << stage;
+        const bool newField = newChapter && stage <= 1300;
+        ASSERT_TRUE(newField ? game.fieldRow % 7 != field % 7 : game.fieldRow == field) << stage;
         const int played = std::min(stage, 1300);
         ASSERT_EQ(game.chapter, (played - 1) / 10 % 20);
         ASSERT_EQ(data.enemyHP, 100 * played);

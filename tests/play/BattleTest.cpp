@@ -187,6 +187,27 @@ TEST_F(BattleTest, TheLastBossBeatenUnderTheOptionsLeadsBackToItsStageAndItsMusi
     EXPECT_TRUE(audio.musicLoops);
 }
 
+TEST_F(BattleTest, AfterTheEndingTheLastStageGoesOnOnTheGroundThatIsShown) {
+    // With no popup the ending shows; the others hide it.
+    for (const PopupId popup : {PopupId::None, PopupId::Option, PopupId::Promotion, PopupId::BlackOut}) {
+        SCOPED_TRACE(Index(popup));
+        Start([](UserData& data) {
+            SetStage(data, kLastStage);
+            SetBossFight(data);
+        });
+        const int field = progress().fieldRow;
+        DestroyEnemy();
+        if (popup != PopupId::None) battle().InitPopup(popup);
+        ASSERT_TRUE(RunUntil([this] { return battle().gameStatus == GameStatus::Battle; }));
+        if (popup != PopupId::None) game->Back();
+        ASSERT_TRUE(RunUntil([this] { return !battle().popup.IsOpen(); }));
+        Frames(1);
+        EXPECT_EQ(progress().stage, kLastStage);
+        EXPECT_EQ(progress().fieldRow, field);
+        EXPECT_TRUE(FindSprite(data().CurrentField().fieldType));
+    }
+}
+
 TEST_F(BattleTest, AShellThatLandsOnAWreckLeavesNoSmokeForTheNextEnemy) {
     Start([](UserData& data) { SetLateGame(data, 1); });
     RunUntil([this] {
