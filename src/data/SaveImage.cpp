@@ -95,17 +95,20 @@ std::optional<Progress> DecodeProgress(engine::ByteView image, int tankCount) {
     return progress;
 }
 
+// The moment is stored as two ints, the low half first.
+constexpr int kHalfBits = 32;
+
 std::int64_t SaveMoment(const Progress& progress) {
     // Far enough from either end that a stamp can be read against it without overflowing.
     constexpr std::int64_t kLatestMoment = std::numeric_limits<std::int64_t>::max() / 2;
-    const std::int64_t moment = std::int64_t{progress.saveMomentHigh} * (std::int64_t{1} << 32) +
+    const std::int64_t moment = std::int64_t{progress.saveMomentHigh} * (std::int64_t{1} << kHalfBits) +
                                 static_cast<std::uint32_t>(progress.saveMomentLow);
     return moment > 0 && moment < kLatestMoment ? moment : 0;
 }
 
 void SetSaveMoment(Progress& progress, std::int64_t moment) {
     progress.saveMomentLow = static_cast<std::int32_t>(moment);
-    progress.saveMomentHigh = static_cast<std::int32_t>(moment >> 32);
+    progress.saveMomentHigh = static_cast<std::int32_t>(moment >> kHalfBits);
 }
 
 void StoreGold(GameData& game, double gold) {

@@ -10,6 +10,7 @@ constexpr std::size_t kModeOffset = 87;
 constexpr std::size_t kSaveMomentOffset = 134;
 constexpr std::size_t kSaveMomentSize = 8;
 constexpr std::size_t kMachineGunsOffset = 150;
+constexpr std::size_t kIntSize = 4;
 
 // What every start writes anew: the moment of the save, and the upgrade multiplier, which starts at x1.
 bool ChangesAtEveryStart(std::size_t offset) {
@@ -19,7 +20,7 @@ bool ChangesAtEveryStart(std::size_t offset) {
 
 // A start also buys a new run its machine guns: level 0 comes back as 1.
 engine::Bytes AsAStartWritesIt(engine::Bytes image) {
-    if (std::all_of(&image[kMachineGunsOffset], &image[kMachineGunsOffset + 4],
+    if (std::all_of(&image[kMachineGunsOffset], &image[kMachineGunsOffset + kIntSize],
                     [](auto b) { return b == 0; })) {
         image[kMachineGunsOffset] = 1;
     }
