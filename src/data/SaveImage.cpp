@@ -103,7 +103,8 @@ std::int64_t SaveMoment(const Progress& progress) {
     constexpr std::int64_t kLatestMoment = std::numeric_limits<std::int64_t>::max() / 2;
     const std::int64_t moment = std::int64_t{progress.saveMomentHigh} * (std::int64_t{1} << kHalfBits) +
                                 static_cast<std::uint32_t>(progress.saveMomentLow);
-    return moment > 0 && moment < kLatestMoment ? moment : 0;
+    // A high half of 0 is a day in January 1970: a clock that says so is no clock to read stamps against.
+    return progress.saveMomentHigh > 0 && moment < kLatestMoment ? moment : 0;
 }
 
 void SetSaveMoment(Progress& progress, std::int64_t moment) {

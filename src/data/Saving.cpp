@@ -52,9 +52,35 @@ void LinkFields(auto& data, auto& progress, auto link) {
     }
 }
 
+// Every moment of the clock that the file keeps.
+void ForEachStamp(Progress& progress, auto visit) {
+    GameData& game = progress.game;
+    for (std::int64_t* stamp :
+         {&game.lastEnemyTick, &game.rewardTick, &game.videoTick, &game.crossFireTick, &game.hqAutoTick}) {
+        visit(*stamp);
+    }
+    for (Progress::Skill& skill : progress.skills) {
+        visit(skill.cooldownTick);
+    }
+}
+
+// The file keeps the low 32 bits of a stamp, and the load takes the moment nearest to the save with them, so
+// a stamp further than half their range from the save would come back on the other side of it. It is kept at
+// the edge on its own side instead: one older is long past for every timed item and the offline gold, and
+// one ahead stays ahead.
+std::int64_t StampWithinReach(std::int64_t stamp, std::int64_t savedAt) {
+    constexpr std::int64_t kReach = std::int64_t{1} << 31;
+    if (stamp == 0 || savedAt == 0) return stamp;
+    const std::int64_t kept = std::clamp(stamp, savedAt - kReach, savedAt + kReach - 1);
+    // Low bits of 0 would say that there is no stamp at all.
+    if (static_cast<std::uint32_t>(kept) == 0) return kept < savedAt ? kept + 1 : kept - 1;
+    return kept;
+}
+
 SaveImage BuildImage(const UserData& data, std::int64_t savedAt = MultiTimer::GetNowMs()) {
     Progress progress;
     LinkFields(data, progress, [](const auto& field, auto& stored) { stored = field; });
+    ForEachStamp(progress, [savedAt](std::int64_t& stamp) { stamp = StampWithinReach(stamp, savedAt); });
     SetSaveMoment(progress, savedAt);
     if (data.savedOptions) progress.options = *data.savedOptions;
     return EncodeProgress(progress);

@@ -32,6 +32,7 @@ enum Offset : int {
     SupplyBoxes = 107,
     EnemyTick = 111,
     RewardTick = 115,
+    VideoTick = 119,
     SaveMomentLow = 134,
     SaveMomentHigh = 138,
     HqLevels = 150,
@@ -326,16 +327,17 @@ TEST_F(Saving, AStampWrittenWhileTheClockWasAheadCountsFromTheStart) {
     constexpr std::uint32_t kFiveDays = 5 * kDayMs;
     // Just after the tick wrapped, so that a stamp of an hour ago lies above it.
     constexpr std::uint32_t kHourAgo = kNow - kHourMs;
+    const std::int64_t now = (std::int64_t{400} << 32) + kNow;
+    clock.nowMs = now;
     GameData& game = data.gameData;
-    game.lastEnemyTick = game.rewardTick = kNow + kFiveDays;
-    game.crossFireTick = game.hqAutoTick = kNow + 1;
-    game.videoTick = kHourAgo;
-    data.skillData[2].cooldownTick = kNow + kFiveDays;
+    game.lastEnemyTick = game.rewardTick = now + kFiveDays;
+    game.crossFireTick = game.hqAutoTick = now + 1;
+    game.videoTick = now - kHourMs;
+    data.skillData[2].cooldownTick = now + kFiveDays;
     data.Save();
     // Written by a game that kept only the 32-bit tick.
     SavedImage() = Edited(SavedImage(), {{SaveMomentLow, 0}, {SaveMomentHigh, 0}});
-    const std::int64_t now = (std::int64_t{400} << 32) + kNow;
-    clock.nowMs = now;
+    ASSERT_EQ(static_cast<std::uint32_t>(IntAt(SavedImage(), VideoTick)), kHourAgo);
     Restart();
     EXPECT_EQ(
         std::tuple(game.rewardTick, game.crossFireTick, game.hqAutoTick, data.skillData[2].cooldownTick),

@@ -1,14 +1,30 @@
 // What runs on the wall clock: skills, boosts, the rewards for coming back, boxes and videos.
+#include "desktop/GameServices.h"
+#include "framework/FileSystem.h"
 #include "play/PlayTest.h"
 
 namespace {
 
 constexpr std::int64_t kLongDayMs = kDayMs;
+constexpr std::string_view kProgressFile = "vrdata.qvd";
+// Where an image keeps the moment of its save, the low half first.
+constexpr int kSaveMomentOffset = 134;
 
 struct RewardTest : PlayTest {
     void CloseToasts() {
         RunUntil(
             [this] { return !battle().popup.IsOpen() && battle().pendingStep == PendingStep::DailyReward; });
+        Frames(1);
+    }
+
+    // Through the option popup, and on to the battle that the game starts again with it.
+    void LoadCloudCopy() {
+        game->Answer("isSignedIn", 1);
+        Tap(MainButton::Option);
+        Tap(PopupButton::CloudLoad);
+        Tap(PopupButton::DialogRight);
+        ASSERT_TRUE(RunUntil([this] { return !game->GetBattle(); }));
+        ASSERT_TRUE(RunUntil([this] { return game->GetBattle() && !battle().loading; }, 900));
         Frames(1);
     }
 };
@@ -97,6 +113,84 @@ TEST_F(RewardTest, StampsFromAClockThatWasAheadRunFromTheStartAndGiveNothingTwic
     Restart(12 * kHourMs);
     CloseToasts();
     EXPECT_GT(progress().gems, gems) << "a day after the first start";
+}
+
+// Both boosts, the video's cooldown and a skill's, today's reward and the last enemy, all stamped at one
+// moment.
+void StampEverything(UserData& data, std::int64_t moment) {
+    RunBothBoosts(data);
+    GameData& game = data.gameData;
+    game.videoCooldown = true;
+    game.lastEnemyTick = game.rewardTick = game.videoTick = game.crossFireTick = game.hqAutoTick = moment;
+    data.skillData[SkillGoldRush].state = SkillStateCooling;
+    data.skillData[SkillGoldRush].cooldownTick = moment;
+}
+
+// As if saved 5 ms after the clock's start.
+void DateTo1970(headless::MemoryFiles& files, std::string_view name) {
+    engine::Bytes& image = files.written.find(name)->second;
+    int position = kSaveMomentOffset;
+    FileSystem::SetInt(5, image, position);
+    FileSystem::SetInt(0, image, position);
+}
+
+// The file keeps only the low 32 bits of a stamp, and a save writes the stamps of the game as they stand,
+// however far they lie from the save: a game left on for weeks, a clock set back, a copy loaded long after.
+TEST_F(RewardTest, StampsFarFromTheirSaveComeBackOnTheirOwnSideThroughARestartOrACloudCopy) {
+    const struct {
+        const char* what;
+        std::int64_t fromSaveMs;  // From the moment of the save that writes the file.
+        bool in1970;
+        bool longPast;
+    } cases[] = {{"24 days before", -24 * kLongDayMs, false, true},
+                 {"26 days before", -26 * kLongDayMs, false, true},
+                 {"30 days after", 30 * kLongDayMs, false, false},
+                 {"by a save dated to January 1970", 0, true, false}};
+    for (const auto& [what, fromSaveMs, in1970, longPast] : cases) {
+        for (const bool cloud : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "stamps " << what << (cloud ? ", in a cloud copy" : ""));
+            int gems = 0;
+            if (cloud) {
+                // The copy holds the stamps of its own moment, and is loaded so much later or earlier.
+                Start([](UserData& data) { StampEverything(data, MultiTimer::GetNowMs()); });
+                gems = progress().gems;
+                data().Save(SaveTarget::Cloud);
+                if (in1970) DateTo1970(files, desktop::kCloudCopyFile);
+                Restart(-fromSaveMs);
+                ASSERT_TRUE(RunUntil([this] {
+                    return progress().rewardTaken && !battle().popup.IsOpen() && !battle().IsMoving();
+                }));
+                ASSERT_NO_FATAL_FAILURE(LoadCloudCopy());
+            } else {
+                Start([&gems, offset = fromSaveMs](UserData& data) {
+                    StampEverything(data, MultiTimer::GetNowMs() + offset);
+                    gems = data.gameData.gems;
+                });
+                if (in1970) {
+                    DateTo1970(files, kProgressFile);
+                    Restart();
+                }
+            }
+            if (longPast) {
+                // Seven days' worth, of a tenth of a normal enemy's gold a minute.
+                EXPECT_DOUBLE_EQ(battle().offlineGold, 7 * 24 * 60 * data().rewardGold / 10);
+                EXPECT_FALSE(progress().crossFireOn || progress().hqAutoOn || progress().videoCooldown);
+                EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateReady);
+            } else {
+                // Each counts from the start, in full.
+                const auto& timers = battle().timers;
+                EXPECT_EQ(battle().offlineGold, 0);
+                EXPECT_GT(timers[TimerId::CrossFire].remaining, 12 * kHourMs - kMinuteMs);
+                EXPECT_GT(timers[TimerId::HqAuto].remaining, 9 * kMinuteMs);
+                EXPECT_GT(timers[TimerId::VideoCooldown].remaining, 14 * kMinuteMs);
+                EXPECT_GT(timers[TimerId::GoldRushCooldown].remaining,
+                          data().getSkillLockInterval(SkillGoldRush) - kMinuteMs);
+                EXPECT_GT(timers[TimerId::DailyReward].remaining, kLongDayMs - kMinuteMs);
+            }
+            CloseToasts();
+            EXPECT_EQ(progress().gems - gems, longPast ? data().dailyRewardGems[0] : 0);
+        }
+    }
 }
 
 TEST_F(RewardTest, ASkillCoolsDownAcrossARestartAndOneInUseStartsItsCooldownOver) {
