@@ -69,7 +69,6 @@ int PlayTank::RestoreBoost(const Boost& boost) {
     const std::int64_t left = MsLeft(boost.DurationMs(game.*boost.row), game.*boost.tick);
     if (left > 0) return static_cast<int>(left);
     EndBoost(boost);
-    userData->Save();
     return 0;
 }
 

@@ -152,10 +152,13 @@ void PlayTank::RunHqAuto(int ms) {
     SetInstanceMessage(kHqAuto.message);
 }
 
+// Saved at once: until the next save the file would keep it on, and a restart with the clock set back would
+// run it again.
 void PlayTank::EndBoost(const Boost& boost) {
     userData->gameData.*boost.on = false;
     userData->gameData.*boost.row = 0;
     messages[boost.messageSlot].pinned = false;
+    userData->Save();
 }
 
 // A point on the HQ's centre line, from its machine guns.

@@ -193,6 +193,23 @@ TEST_F(RewardTest, StampsFarFromTheirSaveComeBackOnTheirOwnSideThroughARestartOr
     }
 }
 
+// Until the next save the file would say that it runs, and a restart with the clock set back would run it.
+TEST_F(RewardTest, ABoostThatRunsOutIsSavedAsOverAtOnce) {
+    // On the first stage of a new game, where nothing else saves in the frame at which both run out.
+    Start([](UserData& data) {
+        GameData& stored = data.gameData;
+        stored.crossFireOn = stored.hqAutoOn = true;
+        stored.crossFireRow = ShopRowCrossFire2Min;
+        stored.hqAutoRow = ShopRowHqAuto2Min;
+        stored.crossFireTick = stored.hqAutoTick = MultiTimer::GetNowMs();
+    });
+    Skip(2 * kMinuteMs + kSecondMs);
+    ASSERT_FALSE(progress().crossFireOn || progress().hqAutoOn);
+    Restart(-kHourMs);
+    EXPECT_FALSE(progress().crossFireOn);
+    EXPECT_FALSE(progress().hqAutoOn);
+}
+
 TEST_F(RewardTest, ASkillCoolsDownAcrossARestartAndOneInUseStartsItsCooldownOver) {
     Start([](UserData& data) { SetLateGame(data, 1); });
     const int cooldown = data().getSkillLockInterval(SkillAttackBoost);
