@@ -18,9 +18,7 @@ void PlayTank::GoNextWave() {
     GameData& game = userData->gameData;
     if (game.bossState == BossStateFight) {
         // Until the next stage begins, a restart fights the boss again.
-        ReportBossKill();
         MainButtons[MainButton::Retreat].SetOn(false);
-        ChkAchievement(AchieveBossKill);
         return ChangeGameStatus(GameStatus::StageClear);
     }
     PayKillReward();
@@ -84,7 +82,11 @@ void PlayTank::LoseBoss() {
     MainButtons[MainButton::Retreat].SetOn(false);
 }
 
+// The boss is counted and reported with its gold and the new stage, in one write, so that a restart either
+// fights it again or keeps all of it.
 void PlayTank::ChagneStage() {
+    ReportBossKill();
+    ChkAchievement(AchieveBossKill);
     userData->gameData.bossState = BossStateWaves;
     const bool newChapter = userData->nextStage();
     PayKillReward();

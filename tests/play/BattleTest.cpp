@@ -76,6 +76,27 @@ TEST_F(BattleTest, ARestartJustAfterAKillFightsItAgainAndAClosedWindowKeepsIt) {
     }
 }
 
+// Between the boss's fall and the next stage, a purchase or the like saves the boss still to fight.
+TEST_F(BattleTest, ABossIsCountedAndReportedWithTheNextStageSoThatARestartBeforeItCountsItOnce) {
+    Start([](UserData& data) {
+        SetStage(data, 5);
+        SetBossFight(data);
+    });
+    game->TakeCalls();
+    DestroyEnemy();
+    ASSERT_TRUE(RunUntil([this] { return battle().gameStatus == GameStatus::StageClear; }));
+    data().Save();
+    Restart();
+    ASSERT_EQ(progress().bossState, BossStateFight);
+    EXPECT_EQ(data().achieveData[AchieveBossKill].progress, 0);
+
+    DestroyEnemy();
+    ASSERT_TRUE(RunUntil([this] { return progress().stage == 6; }));
+    Restart();
+    EXPECT_EQ(data().achieveData[AchieveBossKill].progress, 1);
+    EXPECT_EQ(CallsOf("setStringStage").size(), 1U);
+}
+
 TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelveFramesLater) {
     Start();
     const bool truck = battle().Enemy().kind == EnemyKindSpecial;
