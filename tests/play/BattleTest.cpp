@@ -97,6 +97,22 @@ TEST_F(BattleTest, ABossIsCountedAndReportedWithTheNextStageSoThatARestartBefore
     EXPECT_EQ(CallsOf("setStringStage").size(), 1U);
 }
 
+TEST_F(BattleTest, QuitJustAfterAKillKeepsItWithWhatItLeadsTo) {
+    Start([](UserData& data) {
+        SetStage(data, 5);
+        SetBossFight(data);
+    });
+    const double won = data().gold + data().bossGold;
+    DestroyEnemy();
+    ASSERT_EQ(battle().gameStatus, GameStatus::EnemyDown);
+    game->Back();
+    Tap(PopupButton::DialogLeft);
+    ASSERT_TRUE(game->Ended());
+    Restart();
+    EXPECT_EQ(std::tuple(progress().stage, progress().bossState, data().gold),
+              std::tuple(6, BossStateWaves, std::trunc(won)));
+}
+
 TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelveFramesLater) {
     Start();
     const bool truck = battle().Enemy().kind == EnemyKindSpecial;
