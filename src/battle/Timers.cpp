@@ -65,6 +65,7 @@ void PlayTank::OnTimerEnd(TimerId id) {
             userData->shopData[ShopRowVideo].status = ShopItemNotOwned;
             video.videoResult = VideoResult::None;
             userData->gameData.videoCooldown = false;
+            userData->Save();
             break;
         case TimerId::HqAuto: EndBoost(kHqAuto); break;
         case TimerId::AutoTap:

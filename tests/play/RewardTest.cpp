@@ -194,20 +194,33 @@ TEST_F(RewardTest, StampsFarFromTheirSaveComeBackOnTheirOwnSideThroughARestartOr
 }
 
 // Until the next save the file would say that it runs, and a restart with the clock set back would run it.
-TEST_F(RewardTest, ABoostThatRunsOutIsSavedAsOverAtOnce) {
-    // On the first stage of a new game, where nothing else saves in the frame at which both run out.
-    Start([](UserData& data) {
-        GameData& stored = data.gameData;
-        stored.crossFireOn = stored.hqAutoOn = true;
-        stored.crossFireRow = ShopRowCrossFire2Min;
-        stored.hqAutoRow = ShopRowHqAuto2Min;
-        stored.crossFireTick = stored.hqAutoTick = MultiTimer::GetNowMs();
-    });
-    Skip(2 * kMinuteMs + kSecondMs);
-    ASSERT_FALSE(progress().crossFireOn || progress().hqAutoOn);
-    Restart(-kHourMs);
-    EXPECT_FALSE(progress().crossFireOn);
-    EXPECT_FALSE(progress().hqAutoOn);
+TEST_F(RewardTest, ABoostOrTheVideosRestThatRunsOutIsSavedAsOverAtOnce) {
+    // Each alone, on the first stage of a new game, where nothing else saves in the frame at which it runs
+    // out.
+    const struct {
+        const char* what;
+        void (*run)(GameData&);
+    } cases[] = {{"both boosts of two minutes",
+                  [](GameData& stored) {
+                      stored.crossFireOn = stored.hqAutoOn = true;
+                      stored.crossFireRow = ShopRowCrossFire2Min;
+                      stored.hqAutoRow = ShopRowHqAuto2Min;
+                      stored.crossFireTick = stored.hqAutoTick = MultiTimer::GetNowMs();
+                  }},
+                 {"the video's fifteen minutes of rest, two minutes from their end", [](GameData& stored) {
+                      stored.videoCooldown = true;
+                      stored.videoTick = MultiTimer::GetNowMs() - 13 * kMinuteMs;
+                  }}};
+    for (const auto& [what, run] : cases) {
+        SCOPED_TRACE(what);
+        Start([run](UserData& data) { run(data.gameData); });
+        Skip(2 * kMinuteMs + kSecondMs);
+        ASSERT_FALSE(progress().crossFireOn || progress().hqAutoOn || progress().videoCooldown);
+        Restart(-kHourMs);
+        EXPECT_FALSE(progress().crossFireOn);
+        EXPECT_FALSE(progress().hqAutoOn);
+        EXPECT_FALSE(progress().videoCooldown);
+    }
 }
 
 TEST_F(RewardTest, ASkillCoolsDownAcrossARestartAndOneInUseStartsItsCooldownOver) {
