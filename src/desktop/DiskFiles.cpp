@@ -25,6 +25,11 @@ constexpr std::uintmax_t kLargestDataFile = kSaveSize;
 constexpr int kDraftFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 // What the umask leaves of it, as for any file that a program makes.
 constexpr mode_t kNewFileMode = 0666;
+// A draft takes these of the file that it replaces, so that a progress that its player keeps to themselves
+// stays so.
+constexpr mode_t kPermissionBits = 0777;
+// Nobody else on the machine reads a player's progress, as the rule for the data home has it.
+constexpr mode_t kFolderMode = 0700;
 
 std::optional<engine::Bytes> ReadWhole(const fs::path& path,
                                        std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) {
@@ -52,17 +57,24 @@ bool WriteAll(int descriptor, engine::ByteView bytes) {
 
 // The draft is always a new file, so that nothing that is already at its name, a link least of all, is
 // written through. A plain file there is a draft that a killed game left, and makes way; anything else was
-// not made by the game, and fails the save.
-bool WriteDraft(const fs::path& draft, engine::ByteView bytes) {
+// not made by the game, and fails the save. It takes the mode of the file that it replaces, if any. What is
+// kept is a descriptor of the draft, or -1.
+int WriteDraft(const fs::path& draft, engine::ByteView bytes, const struct stat* replaced) {
     int descriptor = open(draft.c_str(), kDraftFlags, kNewFileMode);
     struct stat found {};
     if (descriptor < 0 && errno == EEXIST && lstat(draft.c_str(), &found) == 0 && S_ISREG(found.st_mode) &&
         unlink(draft.c_str()) == 0) {
         descriptor = open(draft.c_str(), kDraftFlags, kNewFileMode);
     }
-    if (descriptor < 0) return false;
-    const bool written = WriteAll(descriptor, bytes);
-    return close(descriptor) == 0 && written;
+    if (descriptor < 0) return -1;
+    const bool written =
+        WriteAll(descriptor, bytes) &&
+        (replaced == nullptr || fchmod(descriptor, replaced->st_mode & kPermissionBits) == 0);
+    // Closing is where some file systems tell that the bytes did not arrive; the copy stays for the flush.
+    const int kept = written ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
+    if (close(descriptor) == 0 && written && kept >= 0) return kept;
+    if (kept >= 0) close(kept);
+    return -1;
 }
 
 bool Move(const fs::path& from, const fs::path& to) {
@@ -71,34 +83,53 @@ bool Move(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
-// A link stays a link: what is saved replaces the file that it names. One that names nothing is replaced.
-fs::path Target(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_symlink(path, error)) return path;
-    fs::path target = fs::canonical(path, error);
-    return error ? path : target;
+bool IsFolder(const fs::path& path) {
+    struct stat found {};
+    return stat(path.c_str(), &found) == 0 && S_ISDIR(found.st_mode);
 }
 
-void Flush(const fs::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+// Makes the folder and those above it that are missing. True when it is there.
+bool MakeFolders(const fs::path& folder) {
+    if (mkdir(folder.c_str(), kFolderMode) == 0) return true;
+    if (errno != ENOENT) return IsFolder(folder);
+    const fs::path parent = folder.parent_path();
+    if (parent.empty() || parent == folder || !MakeFolders(parent)) return false;
+    return mkdir(folder.c_str(), kFolderMode) == 0 || IsFolder(folder);
+}
+
+// Opens the folder and locks it; -1 when it cannot be opened, and `taken` false when another game holds it.
+int LockFolder(const fs::path& folder, bool& taken) {
+    taken = true;
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A file system without locks is no reason not to play.
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        taken = false;
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 }  // namespace
 
-DiskFiles::DiskFiles(fs::path packageDirectory, fs::path dataDirectory)
-    : package(std::move(packageDirectory)), data(std::move(dataDirectory)) {}
+DiskFiles::DiskFiles(fs::path packageDirectory, fs::path dataDirectory, DirectoryLock* dataLock)
+    : package(std::move(packageDirectory)), data(std::move(dataDirectory)), lock(dataLock) {}
+
+DiskFiles::~DiskFiles() {
+    for (const auto& [name, draft] : drafts) {
+        close(draft.descriptor);
+    }
+}
 
 std::optional<engine::Bytes> DiskFiles::ReadPackaged(std::string_view path) {
     return ReadWhole(package / path);
 }
 
 bool DiskFiles::Exists(std::string_view name) {
-    // What cannot even be looked at counts as there, so that nobody writes over it.
-    std::error_code error;
-    return fs::symlink_status(data / name, error).type() != fs::file_type::not_found;
+    // Only what was looked at and found is there. A name that the system cannot look at, such as one too long
+    // for it, is where the search for a free name ends: the rename to it then fails, and says so.
+    struct stat found {};
+    return lstat(Place(name).c_str(), &found) == 0;
 }
 
 std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {
@@ -106,57 +137,144 @@ std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {
 }
 
 bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {
-    const fs::path target = Target(data / name);
-    fs::path draft = target;
-    draft += ".tmp";
-    std::error_code error;
-    // The game saves at every kill, so the folders are only looked after when the write fails.
-    const auto replace = [&] { return WriteDraft(draft, bytes) && Move(draft, target); };
-    if (replace() || (fs::create_directories(target.parent_path(), error) && replace())) return true;
-
-    fs::remove(draft, error);
-    if (!writeHasFailed) failedWrite = FullPath(name);
-    writeHasFailed = true;
+    const std::optional<fs::path> target = lock == nullptr || lock->Holds() ? SavedPlace(name) : std::nullopt;
+    if (target && Replace(name, *target, bytes)) {
+        if (linkSetAside == data / name) linkSetAside.reset();
+        return true;
+    }
+    // The cloud's popup says when an upload fails, and the records say it on stderr.
+    if (name == kProgressFile && !std::exchange(writeHasFailed, true)) failedWrite = FullPath(name);
     return false;
 }
 
 void DiskFiles::Sync(std::string_view name) {
-    // The file's new name is part of its directory, so that must reach the disk too.
-    const fs::path target = Target(data / name);
-    Flush(target);
-    Flush(target.parent_path());
+    const auto found = drafts.find(name);
+    if (found == drafts.end()) return;
+    const Draft draft = found->second;
+    drafts.erase(found);
+    fsync(draft.descriptor);
+    close(draft.descriptor);
+    // The file's new name is part of its folder, so that must reach the disk too. Only a folder opens by
+    // name: whatever else may have been put there is refused at once.
+    const int folder = open(draft.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
 }
 
 bool DiskFiles::Rename(std::string_view from, std::string_view to) {
-    return Move(data / from, data / to);
+    // A linked file is set aside beside the file that it names, and the link stays for the one saved in its
+    // place.
+    const fs::path link = data / from;
+    const std::optional<fs::path> target = LinkTarget(link);
+    const fs::path source = target.value_or(link);
+    const fs::path destination = Place(to);
+    if (!Move(source, destination)) return false;
+    if (target) {
+        linkSetAside = link;
+        targetSetAside = *target;
+    }
+    if (from == kProgressFile) setAside = destination;
+    return true;
 }
 
 std::string DiskFiles::FullPath(std::string_view name) const {
-    return data / name;
+    return Place(name);
 }
 
 std::optional<std::string> DiskFiles::TakeFirstFailedWrite() {
     return std::exchange(failedWrite, std::nullopt);
 }
 
-DirectoryLock::DirectoryLock(const fs::path& directory) {
-    std::error_code error;
-    fs::create_directories(directory, error);
-    if (!error) {
-        descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0) error.assign(errno, std::generic_category());
-    }
-    if (error) throw std::system_error(error, "cannot keep the progress in " + directory.string());
+std::optional<std::string> DiskFiles::TakeSetAsideProgress() {
+    return std::exchange(setAside, std::nullopt);
+}
 
-    // A file system without locks is no reason not to play.
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        throw std::runtime_error("another game is already running on " + directory.string());
+// The file that a link names, as long as it is there, or as it was when it was set aside. Nothing for what is
+// no link, or names nothing.
+std::optional<fs::path> DiskFiles::LinkTarget(const fs::path& link) const {
+    std::error_code error;
+    if (!fs::is_symlink(link, error)) return std::nullopt;
+    fs::path target = fs::canonical(link, error);
+    if (!error) return target;
+    return link == linkSetAside ? std::optional(targetSetAside) : std::nullopt;
+}
+
+// A name that extends a linked file's, such as its draft or a copy set aside, lies beside the file that the
+// link names.
+fs::path DiskFiles::Place(std::string_view name) const {
+    for (std::size_t dot = name.rfind('.'); dot != 0 && dot != std::string_view::npos;
+         dot = name.rfind('.', dot - 1)) {
+        if (std::optional<fs::path> target = LinkTarget(data / name.substr(0, dot)))
+            return *target += name.substr(dot);
+    }
+    return data / name;
+}
+
+// Where a save of the name goes: the file itself, or the one that a link names. Nothing when what would be
+// replaced is no regular file, such as a device node, or a link names nothing.
+std::optional<fs::path> DiskFiles::SavedPlace(std::string_view name) const {
+    const fs::path path = data / name;
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0 || S_ISREG(found.st_mode)) return path;
+    const std::optional<fs::path> target = LinkTarget(path);
+    if (!target) return std::nullopt;
+    // One set aside is made again; one that is there must be a regular file.
+    return stat(target->c_str(), &found) != 0
+               ? (errno == ENOENT && path == linkSetAside ? target : std::nullopt)
+           : S_ISREG(found.st_mode) ? target
+                                    : std::nullopt;
+}
+
+bool DiskFiles::Replace(std::string_view name, const fs::path& target, engine::ByteView bytes) {
+    fs::path draft = target;
+    draft += ".tmp";
+    struct stat found {};
+    const struct stat* replaced = stat(target.c_str(), &found) == 0 ? &found : nullptr;
+    // The game saves at every kill, so the folders are only looked after when the write fails.
+    int kept = WriteDraft(draft, bytes, replaced);
+    if (kept < 0 && MakeFolders(target.parent_path())) kept = WriteDraft(draft, bytes, replaced);
+    if (kept >= 0 && Move(draft, target)) {
+        const auto [held, added] = drafts.try_emplace(std::string(name), Draft{kept, target.parent_path()});
+        if (!added) {
+            close(held->second.descriptor);
+            held->second = {kept, target.parent_path()};
+        }
+        return true;
+    }
+    if (kept >= 0) close(kept);
+    std::error_code error;
+    fs::remove(draft, error);
+    return false;
+}
+
+DirectoryLock::DirectoryLock(const fs::path& directory) : folder(directory) {
+    bool taken = true;
+    if (MakeFolders(folder)) descriptor = LockFolder(folder, taken);
+    if (!taken) throw std::runtime_error("another game is already running on " + folder.string());
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot keep the progress in " + folder.string());
     }
 }
 
 DirectoryLock::~DirectoryLock() {
     close(descriptor);
+}
+
+bool DirectoryLock::Holds() {
+    struct stat locked {};
+    struct stat there {};
+    if (fstat(descriptor, &locked) == 0 && stat(folder.c_str(), &there) == 0 &&
+        locked.st_dev == there.st_dev && locked.st_ino == there.st_ino) {
+        return true;
+    }
+    bool taken = true;
+    const int again = MakeFolders(folder) ? LockFolder(folder, taken) : -1;
+    if (again < 0) return false;
+    close(descriptor);
+    descriptor = again;
+    return true;
 }
 
 }  // namespace desktop

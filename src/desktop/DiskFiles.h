@@ -1,20 +1,34 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "engine/Platform.h"
 
 namespace desktop {
 
+// The one data file whose loss the window tells of: the others are told of where they are used.
+inline constexpr std::string_view kProgressFile = "vrdata.qvd";
+
+class DirectoryLock;
+
 // The package and the progress, as two directories. A writable file's folders are made when it is written.
-// One that is a link is saved where the link points, so that it stays a link; one that is larger than any
-// that the game keeps is damaged, and reads as an empty one.
+// One that is a link is saved where the link points, so that it stays a link, and its draft and a copy set
+// aside lie beside the file that it names. Only a regular file is ever replaced: a link to anything else, or
+// to nothing, fails the save. One that is larger than any that the game keeps is damaged, and reads as an
+// empty one.
 class DiskFiles : public engine::Files {
 public:
-    DiskFiles(std::filesystem::path packageDirectory, std::filesystem::path dataDirectory);
+    // With a lock, nothing is written while another game holds the data directory.
+    DiskFiles(std::filesystem::path packageDirectory, std::filesystem::path dataDirectory,
+              DirectoryLock* dataLock = nullptr);
+    ~DiskFiles() override;
+    DiskFiles(const DiskFiles&) = delete;
+    DiskFiles& operator=(const DiskFiles&) = delete;
 
     std::optional<engine::Bytes> ReadPackaged(std::string_view path) override;
 
+    // False for what is not there, and for a name that cannot even be looked at.
     bool Exists(std::string_view name) override;
     std::optional<engine::Bytes> Read(std::string_view name) override;
     bool Write(std::string_view name, engine::ByteView bytes) override;
@@ -22,14 +36,35 @@ public:
     bool Rename(std::string_view from, std::string_view to) override;
     std::string FullPath(std::string_view name) const override;
 
-    // Where the first write that failed since the game started was to go, the one time that it is asked for.
+    // Where the first write of the progress that failed since the game started was to go, the one time that
+    // it is asked for.
     std::optional<std::string> TakeFirstFailedWrite();
+    // Where the progress that could not be read was set aside, the one time that it is asked for.
+    std::optional<std::string> TakeSetAsideProgress();
 
 private:
+    struct Draft {
+        int descriptor = -1;
+        std::filesystem::path folder;
+    };
+
+    std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& link) const;
+    std::filesystem::path Place(std::string_view name) const;
+    std::optional<std::filesystem::path> SavedPlace(std::string_view name) const;
+    bool Replace(std::string_view name, const std::filesystem::path& target, engine::ByteView bytes);
+
     std::filesystem::path package;
     std::filesystem::path data;
+    DirectoryLock* lock;
     bool writeHasFailed = false;
     std::optional<std::string> failedWrite;
+    std::optional<std::string> setAside;
+    // A linked file set aside leaves its link naming nothing, until the next save puts a file there again.
+    std::optional<std::filesystem::path> linkSetAside;
+    std::filesystem::path targetSetAside;
+    // The last draft of each file, which is flushed through its own descriptor when asked: by then another
+    // program may have put anything at its name.
+    std::map<std::string, Draft, std::less<>> drafts;
 };
 
 // Keeps a second game out of a data directory, where the two would overwrite each other's progress. The
@@ -42,7 +77,12 @@ public:
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
+    // True while the directory is the one that is locked. One that was removed, or put back by anybody, is
+    // made and locked again if no other game holds it.
+    bool Holds();
+
 private:
+    std::filesystem::path folder;
     int descriptor = -1;
 };
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/Report.h"
+
 namespace desktop {
 namespace {
 
@@ -90,7 +92,9 @@ void GameServices::SaveRecords() {
     std::ostringstream text;
     WriteRow(text, "scores", records.bestScores);
     WriteRow(text, "achievements", records.achievementSteps);
-    files.Write(kRecordsFile, engine::Bytes(text.view().begin(), text.view().end()));
+    if (!files.Write(kRecordsFile, engine::Bytes(text.view().begin(), text.view().end()))) {
+        engine::ReportOnce("cannot save the records to " + files.FullPath(kRecordsFile));
+    }
 }
 
 }  // namespace desktop

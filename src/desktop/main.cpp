@@ -18,8 +18,8 @@ int Play(const Options& options) {
     desktop::CheckPackage(options.package);
     const auto dataDirectory =
         options.dataDirectory.empty() ? desktop::DefaultDataDirectory() : options.dataDirectory;
-    const desktop::DirectoryLock lock(dataDirectory);
-    desktop::DiskFiles files(options.package, dataDirectory);
+    desktop::DirectoryLock lock(dataDirectory);
+    desktop::DiskFiles files(options.package, dataDirectory, &lock);
 
     desktop::Shell shell(files, options.language);
     TankApplication application;

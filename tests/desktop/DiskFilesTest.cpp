@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -21,6 +24,10 @@ void MakeSparseFile(const fs::path& path, std::uintmax_t size) {
     fs::create_directories(path.parent_path());
     std::ofstream{path};
     fs::resize_file(path, size);
+}
+
+fs::perms ModeOf(const fs::path& path) {
+    return fs::status(path).permissions();
 }
 
 std::string TextOf(const fs::path& path) {
@@ -56,6 +63,8 @@ TEST_F(DiskFilesTest, WhatIsThereButUnreadableIsNotTakenForMissing) {
         EXPECT_FALSE(files.Read(name)) << name;
     }
     EXPECT_FALSE(files.Exists("missing"));
+    // Longer than any name can be, so that nothing is there.
+    EXPECT_FALSE(files.Exists(std::string(NAME_MAX + 1, 'x')));
 }
 
 TEST_F(DiskFilesTest, AFileLargerThanAnyThatTheGameKeepsReadsAsAnEmptyOne) {
@@ -129,6 +138,128 @@ TEST_F(DiskFilesTest, TheFirstWriteThatFailsIsToldOnce) {
     EXPECT_EQ(files.TakeFirstFailedWrite(), files.FullPath(kProgressFile));
     EXPECT_FALSE(files.Write(kProgressFile, engine::Bytes{1}));
     EXPECT_EQ(files.TakeFirstFailedWrite(), std::nullopt);
+}
+
+TEST_F(DiskFilesTest, OnlyARegularFileIsReplacedAndALinkToAnythingElseFailsTheSave) {
+    struct Node {
+        std::string_view kind;
+        mode_t type;
+    };
+    const fs::path nodes = root / "nodes";
+    fs::create_directories(nodes);
+    fs::create_directories(root / "data/cloud");
+    for (const std::string_view name : {kProgressFile, kRecordsFile, kCloudCopyFile}) {
+        for (const Node node : {Node{"fifo", S_IFIFO}, Node{"device", S_IFCHR}, Node{"nothing", 0}}) {
+            const fs::path named = nodes / (std::string(node.kind) + std::to_string(name.size()));
+            // The machine's own empty device, made here; only root may.
+            if (node.type != 0 && mknod(named.c_str(), node.type | 0666, makedev(1, 3)) != 0) {
+                ASSERT_EQ(node.type, S_IFCHR) << "a fifo can always be made";
+                continue;
+            }
+            const fs::path link = root / "data" / name;
+            fs::create_symlink(named, link);
+            EXPECT_FALSE(files.Write(name, engine::Bytes{1})) << name << " to " << node.kind;
+            struct stat found {};
+            EXPECT_EQ(lstat(named.c_str(), &found) == 0 ? found.st_mode & S_IFMT : 0, node.type) << node.kind;
+            EXPECT_EQ(fs::read_symlink(link), named) << name;
+            fs::remove(link);
+        }
+    }
+    // Nor is a fifo that takes the file's own place.
+    ASSERT_EQ(mkfifo((root / "data" / kRecordsFile).c_str(), 0600), 0);
+    EXPECT_FALSE(files.Write(kRecordsFile, engine::Bytes{1}));
+    EXPECT_TRUE(fs::is_fifo(root / "data" / kRecordsFile));
+}
+
+TEST_F(DiskFilesTest, OnlyTheProgressIsToldOfAndARecordThatFailsIsSaidOnStderr) {
+    // Not even root can save where a folder that holds something takes the draft's name.
+    for (const std::string_view name : {kRecordsFile, kCloudCopyFile, kProgressFile}) {
+        fs::create_directories(root / "data" / (std::string(name) + ".tmp/kept"));
+    }
+    testing::internal::CaptureStderr();
+    GameServices services(files);
+    services.SubmitScore(0, 5);
+    EXPECT_FALSE(files.Write(kCloudCopyFile, engine::Bytes{1}));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("records.txt"));
+    EXPECT_EQ(files.TakeFirstFailedWrite(), std::nullopt);
+
+    EXPECT_FALSE(files.Write(kProgressFile, engine::Bytes{1}));
+    EXPECT_EQ(files.TakeFirstFailedWrite(), files.FullPath(kProgressFile));
+}
+
+TEST_F(DiskFilesTest, ALinkedFileIsSetAsideBesideWhatItNamesAndALinkThatNamesNothingFailsTheSave) {
+    const fs::path target = root / "elsewhere/progress.qvd";
+    const fs::path link = root / "data" / kProgressFile;
+    fs::create_directories(target.parent_path());
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+    std::ofstream(target.parent_path() / "progress.qvd.refused") << "first";
+    std::ofstream(target) << "damaged";
+
+    // As the game numbers the copies that it sets aside.
+    EXPECT_TRUE(files.Exists("vrdata.qvd.refused"));
+    EXPECT_FALSE(files.Exists("vrdata.qvd.refused2"));
+    ASSERT_TRUE(files.Rename(kProgressFile, "vrdata.qvd.refused2"));
+    const fs::path aside = target.parent_path() / "progress.qvd.refused2";
+    EXPECT_EQ(TextOf(aside), "damaged");
+    EXPECT_EQ(files.FullPath("vrdata.qvd.refused2"), aside);
+    EXPECT_EQ(files.TakeSetAsideProgress(), aside);
+    EXPECT_EQ(files.TakeSetAsideProgress(), std::nullopt);
+
+    // The new game is saved where the old one was, and the link stays.
+    const engine::Bytes saved{1, 2};
+    EXPECT_TRUE(files.Write(kProgressFile, saved));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(files.Read(kProgressFile), saved);
+
+    // But once a file has been there, a link that names nothing fails the save, and is kept.
+    fs::remove(target);
+    EXPECT_FALSE(files.Write(kProgressFile, saved));
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(files.TakeFirstFailedWrite(), files.FullPath(kProgressFile));
+}
+
+TEST_F(DiskFilesTest, ADraftTakesTheModeOfTheFileItReplacesAndAFolderMadeIsThePlayersAlone) {
+    const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms shared = own | fs::perms::group_read;
+    ASSERT_TRUE(files.Write(kCloudCopyFile, engine::Bytes{1}));
+    EXPECT_EQ(ModeOf(root / "data"), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(root / "data/cloud"), fs::perms::owner_all);
+
+    const fs::path target = root / "elsewhere/records.txt";
+    fs::create_directories(target.parent_path());
+    std::ofstream{target};
+    fs::permissions(target, shared);
+    fs::create_symlink(target, root / "data" / kRecordsFile);
+    ASSERT_TRUE(files.Write(kProgressFile, engine::Bytes{1}));
+    fs::permissions(root / "data" / kProgressFile, own);
+    for (const std::string_view name : {kProgressFile, kRecordsFile}) {
+        ASSERT_TRUE(files.Write(name, engine::Bytes{2})) << name;
+    }
+    EXPECT_EQ(ModeOf(root / "data" / kProgressFile), own);
+    EXPECT_EQ(ModeOf(target), shared);
+
+    DirectoryLock lock(root / "home/share/tank");
+    EXPECT_EQ(ModeOf(root / "home"), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(root / "home/share/tank"), fs::perms::owner_all);
+}
+
+TEST_F(DiskFilesTest, ASaveThatMakesTheDataDirectoryAgainLocksItAgain) {
+    const fs::path directory = root / "data";
+    DirectoryLock lock(directory);
+    DiskFiles locked(root / "package", directory, &lock);
+    ASSERT_TRUE(locked.Write(kProgressFile, engine::Bytes{1}));
+
+    fs::remove_all(directory);
+    std::optional<DirectoryLock> other(std::in_place, directory);
+    EXPECT_FALSE(locked.Write(kProgressFile, engine::Bytes{2}));
+    EXPECT_FALSE(fs::exists(directory / kProgressFile));
+    other.reset();
+
+    fs::remove_all(directory);
+    EXPECT_TRUE(locked.Write(kProgressFile, engine::Bytes{3}));
+    EXPECT_THROW(DirectoryLock{directory}, std::runtime_error);
 }
 
 TEST_F(DiskFilesTest, OnlyOneGameHoldsADirectory) {
