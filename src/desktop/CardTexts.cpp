@@ -34,6 +34,10 @@ constexpr Notice kFailedSave{
     {"Not saved", "저장 실패"},
     {"Your progress could not be saved.\nYou can play on, but it may be lost.",
      "진행 상황을 저장하지 못했습니다.\n계속할 수 있지만 기록이 사라질 수 있습니다."}};
+constexpr Notice kSetAside{
+    {"Not read", "읽기 실패"},
+    {"Your progress could not be read.\nThe old file is kept here, and a new game begins.",
+     "진행 상황을 읽지 못했습니다.\n이전 파일은 아래에 보관하고 새 게임을 시작합니다."}};
 
 // In the order of Link.
 constexpr std::array<Notice, 3> kLinks{{
@@ -88,6 +92,12 @@ CardContent LinkCard(engine::Language language, Link link) {
 
 CardContent FailedSaveCard(engine::Language language, std::string_view path) {
     CardContent card = NoticeCard(language, kFailedSave);
+    card.footnote = path;
+    return card;
+}
+
+CardContent SetAsideCard(engine::Language language, std::string_view path) {
+    CardContent card = NoticeCard(language, kSetAside);
     card.footnote = path;
     return card;
 }

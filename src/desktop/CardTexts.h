@@ -15,5 +15,7 @@ CardContent VideoCard(engine::Language language, int secondsLeft);
 CardContent LinkCard(engine::Language language, Link link);
 // The path is where the progress could not be saved.
 CardContent FailedSaveCard(engine::Language language, std::string_view path);
+// The path is where the progress that could not be read was kept.
+CardContent SetAsideCard(engine::Language language, std::string_view path);
 
 }  // namespace desktop

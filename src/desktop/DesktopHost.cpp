@@ -149,6 +149,10 @@ void DesktopHost::ShowFailedSave(std::string_view path) {
     ShowCard(FailedSaveCard(settings.language, path));
 }
 
+void DesktopHost::ShowSetAsideProgress(std::string_view path) {
+    ShowCard(SetAsideCard(settings.language, path));
+}
+
 std::vector<engine::Sprite> DesktopHost::CardSprites(engine::Display& display) {
     if (!card) return {};
     return card->Sprites(display, touchOwner == TouchOwner::CardButton);

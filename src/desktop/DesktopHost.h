@@ -38,6 +38,8 @@ public:
 
     // Tells a player who never sees the program's stderr that the progress could not be saved there.
     void ShowFailedSave(std::string_view path);
+    // And that the progress could not be read, so that a new game began.
+    void ShowSetAsideProgress(std::string_view path);
 
     bool ShowsCard() const { return card.has_value(); }
     // To be drawn over the game's frame.

@@ -58,16 +58,20 @@ void Shell::Tick() {
     if (director.ended()) return;
     host.Tick();
     director.Tick();
-    ReportFailedSave();
+    ReportProgressFile();
     display.DrawOver(host.CardSprites(display));
     display.Present();
     audio.DecodeNextEffect();
 }
 
-// Once in a run of the game, and not over a card that is already up, such as a reward video that runs.
-void Shell::ReportFailedSave() {
+// Each once in a run of the game, and not over a card that is already up, such as a reward video that runs.
+void Shell::ReportProgressFile() {
     if (host.ShowsCard()) return;
-    if (const std::optional<std::string> path = files.TakeFirstFailedWrite()) host.ShowFailedSave(*path);
+    if (const std::optional<std::string> path = files.TakeSetAsideProgress()) {
+        host.ShowSetAsideProgress(*path);
+    } else if (const std::optional<std::string> failed = files.TakeFirstFailedWrite()) {
+        host.ShowFailedSave(*failed);
+    }
 }
 
 // SDL reports the first finger on a touch screen as the left button too.

@@ -31,7 +31,7 @@ public:
 
 private:
     void Tick();
-    void ReportFailedSave();
+    void ReportProgressFile();
     void HandleEvents(engine::Application& application);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleWindowEvent(engine::Application& application, const SDL_WindowEvent& event);
