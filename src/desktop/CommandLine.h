@@ -2,6 +2,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ inline void AddSizeOption(CLI::App& app, auto& size, const std::string& help) {
 
 // Reads the options, then runs the program. Whatever goes wrong ends as one line on stderr.
 inline int RunProgram(CLI::App& app, int argc, char** argv, auto run) {
+    // A reader of stdout or stderr that has gone is a failed write, not the end of the game and its progress.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         app.parse(argc, argv);
         return run();
