@@ -5,6 +5,7 @@ import json
 import os
 import shutil
 import signal
+import stat
 import struct
 import subprocess
 import tempfile
@@ -198,6 +199,61 @@ class DataFolder(DisplayTest):
         self.assertIn(str(refused), self.one_line_at_the_end(game))
         self.assertEqual(refused.stat().st_size, 1 << 40)
         self.assertEqual(self.progress.stat().st_size, 1613)
+
+    def test_says_in_the_window_that_the_progress_could_not_be_read_and_keeps_a_link_one(self):
+        elsewhere = self.folder / "elsewhere"
+        elsewhere.mkdir()
+        self.data.mkdir()
+        for linked in (False, True):
+            with self.subTest(linked=linked):
+                kept = elsewhere / "mine.qvd" if linked else self.progress
+                kept.write_bytes(b"damaged")
+                if linked:
+                    self.progress.symlink_to(kept)
+                game = self.start_game("--size", f"{self.WIDTH}x{self.HEIGHT}", stderr=subprocess.PIPE)
+                self.until(self.card_on_screen, "the card that says so", lambda: self.assert_running(game))
+                aside = kept.with_name(kept.name + ".refused")
+                self.assertIn(str(aside), self.one_line_at_the_end(game))
+                self.assertEqual(aside.read_bytes(), b"damaged")
+                self.assertEqual(self.progress.is_symlink(), linked)
+                self.assertEqual(kept.stat().st_size, 1613)
+                self.progress.unlink()
+
+    def test_refuses_a_damaged_progress_that_it_cannot_set_aside_in_a_folder_of_the_longest_path(self):
+        # Room for the progress's name, but not for the name of a copy set aside.
+        longest = os.pathconf("/", "PC_PATH_MAX") - 1
+        deep = str(self.folder / "deep")
+        while len(deep) < longest - len("/vrdata.qvd.refused"):
+            deep += "/" + "d" * min(200, longest - len("/vrdata.qvd.refused") - len(deep))
+        os.makedirs(deep)
+        progress = Path(deep) / "vrdata.qvd"
+        progress.write_bytes(b"damaged")
+        self.assertLessEqual(len(str(progress)), longest)
+        self.assert_refused(self.run_program("tank", "--data-dir", deep), "cannot be set aside")
+        self.assertEqual(progress.read_bytes(), b"damaged")
+
+    def test_a_fifo_put_in_place_of_the_progress_never_holds_up_the_game(self):
+        game = self.start_game()
+        self.addCleanup(game.kill)  # Blocked, it could not even hear SIGTERM.
+        self.progress.unlink()
+        os.mkfifo(self.progress)
+        # Hidden, the game makes sure of what it saved.
+        window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(game.pid)], env=self.env,
+                                capture_output=True, text=True, check=True, timeout=PATIENCE).stdout.split()
+        self.send(["windowunmap", "--sync", window[0], "sleep", "1"])
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertTrue(stat.S_ISFIFO(self.progress.lstat().st_mode))
+
+    def test_plays_on_with_the_card_when_nobody_reads_what_it_says(self):
+        (self.data / "vrdata.qvd.tmp/kept").mkdir(parents=True)
+        reader, writer = os.pipe()
+        os.close(reader)
+        game = self.start_game("--size", f"{self.WIDTH}x{self.HEIGHT}", stderr=writer)
+        os.close(writer)
+        self.until(self.card_on_screen, "the card that says so", lambda: self.assert_running(game))
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
 
     def test_says_once_in_the_window_that_it_cannot_save_and_plays_on(self):
         # Not even root can save where a folder that holds something takes the draft's name.
