@@ -229,7 +229,11 @@ class DataFolder(DisplayTest):
         progress = Path(deep) / "vrdata.qvd"
         progress.write_bytes(b"damaged")
         self.assertLessEqual(len(str(progress)), longest)
-        self.assert_refused(self.run_program("tank", "--data-dir", deep), "cannot be set aside")
+        result = self.run_program("tank", "--data-dir", deep)
+        self.assertGreater(result.returncode, 0)
+        said = [line for line in result.stderr.splitlines() if line.startswith("tank: ")]  # Not a sanitizer's.
+        self.assertEqual(len(said), 1, result.stderr)
+        self.assertIn("cannot be set aside", said[0])
         self.assertEqual(progress.read_bytes(), b"damaged")
 
     def test_a_fifo_put_in_place_of_the_progress_never_holds_up_the_game(self):
