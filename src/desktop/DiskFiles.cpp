@@ -57,24 +57,22 @@ bool WriteAll(int descriptor, engine::ByteView bytes) {
 
 // The draft is always a new file, so that nothing that is already at its name, a link least of all, is
 // written through. A plain file there is a draft that a killed game left, and makes way; anything else was
-// not made by the game, and fails the save. It takes the mode of the file that it replaces, if any. What is
-// kept is a descriptor of the draft, or -1.
-int WriteDraft(const fs::path& draft, engine::ByteView bytes, const struct stat* replaced) {
+// not made by the game, and fails the save. It takes the mode of the file that it replaces, if any, and is
+// flushed through its own descriptor when it must survive a power cut.
+bool WriteDraft(const fs::path& draft, engine::ByteView bytes, const struct stat* replaced, bool flush) {
     int descriptor = open(draft.c_str(), kDraftFlags, kNewFileMode);
     struct stat found {};
     if (descriptor < 0 && errno == EEXIST && lstat(draft.c_str(), &found) == 0 && S_ISREG(found.st_mode) &&
         unlink(draft.c_str()) == 0) {
         descriptor = open(draft.c_str(), kDraftFlags, kNewFileMode);
     }
-    if (descriptor < 0) return -1;
+    if (descriptor < 0) return false;
     const bool written =
         WriteAll(descriptor, bytes) &&
-        (replaced == nullptr || fchmod(descriptor, replaced->st_mode & kPermissionBits) == 0);
-    // Closing is where some file systems tell that the bytes did not arrive; the copy stays for the flush.
-    const int kept = written ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
-    if (close(descriptor) == 0 && written && kept >= 0) return kept;
-    if (kept >= 0) close(kept);
-    return -1;
+        (replaced == nullptr || fchmod(descriptor, replaced->st_mode & kPermissionBits) == 0) &&
+        (!flush || fsync(descriptor) == 0);
+    // Closing is where some file systems tell that the bytes did not arrive.
+    return close(descriptor) == 0 && written;
 }
 
 bool Move(const fs::path& from, const fs::path& to) {
@@ -115,12 +113,6 @@ int LockFolder(const fs::path& folder, bool& taken) {
 DiskFiles::DiskFiles(fs::path packageDirectory, fs::path dataDirectory, DirectoryLock* dataLock)
     : package(std::move(packageDirectory)), data(std::move(dataDirectory)), lock(dataLock) {}
 
-DiskFiles::~DiskFiles() {
-    for (const auto& [name, draft] : drafts) {
-        close(draft.descriptor);
-    }
-}
-
 std::optional<engine::Bytes> DiskFiles::ReadPackaged(std::string_view path) {
     return ReadWhole(package / path);
 }
@@ -138,8 +130,10 @@ std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {
 
 bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {
     const std::optional<fs::path> target = lock == nullptr || lock->Holds() ? SavedPlace(name) : std::nullopt;
-    if (target && Replace(name, *target, bytes)) {
+    if (target && Replace(*target, bytes, false)) {
         if (linkSetAside == data / name) linkSetAside.reset();
+        const auto [last, added] = unflushed.try_emplace(std::string(name));
+        last->second.assign(bytes.begin(), bytes.end());
         return true;
     }
     // The cloud's popup says when an upload fails, and the records say it on stderr.
@@ -148,15 +142,18 @@ bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {
 }
 
 void DiskFiles::Sync(std::string_view name) {
-    const auto found = drafts.find(name);
-    if (found == drafts.end()) return;
-    const Draft draft = found->second;
-    drafts.erase(found);
-    fsync(draft.descriptor);
-    close(draft.descriptor);
-    // The file's new name is part of its folder, so that must reach the disk too. Only a folder opens by
-    // name: whatever else may have been put there is refused at once.
-    const int folder = open(draft.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto last = unflushed.find(name);
+    if (last == unflushed.end()) return;
+    const engine::Bytes bytes = std::move(last->second);
+    unflushed.erase(last);
+    // The game saves at every kill, far too often to wait for the disk each time, so the last save is made
+    // once more, flushed before its rename. Nothing is opened by name but the new draft, and a folder:
+    // whatever another program may have put at the file's name is never opened, so it cannot hold the game
+    // up.
+    const std::optional<fs::path> target = lock == nullptr || lock->Holds() ? SavedPlace(name) : std::nullopt;
+    if (!target || !Replace(*target, bytes, true)) return;
+    // The file's new name is part of its folder, so that must reach the disk too.
+    const int folder = open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     fsync(folder);
     close(folder);
@@ -226,23 +223,14 @@ std::optional<fs::path> DiskFiles::SavedPlace(std::string_view name) const {
                                     : std::nullopt;
 }
 
-bool DiskFiles::Replace(std::string_view name, const fs::path& target, engine::ByteView bytes) {
+bool DiskFiles::Replace(const fs::path& target, engine::ByteView bytes, bool flush) {
     fs::path draft = target;
     draft += ".tmp";
     struct stat found {};
     const struct stat* replaced = stat(target.c_str(), &found) == 0 ? &found : nullptr;
     // The game saves at every kill, so the folders are only looked after when the write fails.
-    int kept = WriteDraft(draft, bytes, replaced);
-    if (kept < 0 && MakeFolders(target.parent_path())) kept = WriteDraft(draft, bytes, replaced);
-    if (kept >= 0 && Move(draft, target)) {
-        const auto [held, added] = drafts.try_emplace(std::string(name), Draft{kept, target.parent_path()});
-        if (!added) {
-            close(held->second.descriptor);
-            held->second = {kept, target.parent_path()};
-        }
-        return true;
-    }
-    if (kept >= 0) close(kept);
+    const auto replace = [&] { return WriteDraft(draft, bytes, replaced, flush) && Move(draft, target); };
+    if (replace() || (MakeFolders(target.parent_path()) && replace())) return true;
     std::error_code error;
     fs::remove(draft, error);
     return false;

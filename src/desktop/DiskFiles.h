@@ -22,7 +22,6 @@ public:
     // With a lock, nothing is written while another game holds the data directory.
     DiskFiles(std::filesystem::path packageDirectory, std::filesystem::path dataDirectory,
               DirectoryLock* dataLock = nullptr);
-    ~DiskFiles() override;
     DiskFiles(const DiskFiles&) = delete;
     DiskFiles& operator=(const DiskFiles&) = delete;
 
@@ -43,15 +42,10 @@ public:
     std::optional<std::string> TakeSetAsideProgress();
 
 private:
-    struct Draft {
-        int descriptor = -1;
-        std::filesystem::path folder;
-    };
-
     std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& link) const;
     std::filesystem::path Place(std::string_view name) const;
     std::optional<std::filesystem::path> SavedPlace(std::string_view name) const;
-    bool Replace(std::string_view name, const std::filesystem::path& target, engine::ByteView bytes);
+    bool Replace(const std::filesystem::path& target, engine::ByteView bytes, bool flush);
 
     std::filesystem::path package;
     std::filesystem::path data;
@@ -62,9 +56,8 @@ private:
     // A linked file set aside leaves its link naming nothing, until the next save puts a file there again.
     std::optional<std::filesystem::path> linkSetAside;
     std::filesystem::path targetSetAside;
-    // The last draft of each file, which is flushed through its own descriptor when asked: by then another
-    // program may have put anything at its name.
-    std::map<std::string, Draft, std::less<>> drafts;
+    // The last save of each file since it was flushed.
+    std::map<std::string, engine::Bytes, std::less<>> unflushed;
 };
 
 // Keeps a second game out of a data directory, where the two would overwrite each other's progress. The

@@ -128,6 +128,25 @@ TEST_F(DiskFilesTest, ALinkedFileIsSavedWhereItPointsAndStaysALink) {
     EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
 }
 
+TEST_F(DiskFilesTest, AFlushKeepsTheLastSaveAsItWasAndNeverOpensWhatIsPutAtItsName) {
+    const fs::path progress = root / "data" / kProgressFile;
+    constexpr fs::perms kPlayerAlone = fs::perms::owner_read | fs::perms::owner_write;
+    ASSERT_TRUE(files.Write(kProgressFile, engine::Bytes{1}));
+    fs::permissions(progress, kPlayerAlone);
+    ASSERT_TRUE(files.Write(kProgressFile, engine::Bytes{1, 2}));
+    files.Sync(kProgressFile);
+    EXPECT_EQ(files.Read(kProgressFile), (engine::Bytes{1, 2}));
+    EXPECT_EQ(ModeOf(progress), kPlayerAlone);
+    EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
+
+    // Opened to be flushed, a fifo would hold the game up until something wrote to it.
+    ASSERT_TRUE(files.Write(kProgressFile, engine::Bytes{3}));
+    fs::remove(progress);
+    ASSERT_EQ(mkfifo(progress.c_str(), 0600), 0);
+    files.Sync(kProgressFile);
+    EXPECT_TRUE(fs::is_fifo(progress));
+}
+
 TEST_F(DiskFilesTest, TheFirstWriteThatFailsIsToldOnce) {
     // Not even root can save where a folder that holds something takes the draft's name.
     fs::create_directories(root / "data/vrdata.qvd.tmp/kept");
