@@ -26,12 +26,15 @@ inline void AddLanguageOption(CLI::App& app, engine::Language& language, const s
 
 // The size is an engine::Size, or an optional one.
 inline void AddSizeOption(CLI::App& app, auto& size, const std::string& help) {
-    const auto set = [&size](const std::string& text) {
+    const std::string sides =
+        "each side from " + std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) + " pixels";
+    const auto set = [&size, sides](const std::string& text) {
         const std::optional<engine::Size> parsed = ParseSize(text);
-        if (!parsed) throw CLI::ValidationError("--size", text + " is no window size, such as 540x960");
+        if (!parsed)
+            throw CLI::ValidationError("--size", text + " is no window size, such as 540x960: " + sides);
         size = *parsed;
     };
-    app.add_option_function<std::string>("--size", set, help)->type_name("WxH");
+    app.add_option_function<std::string>("--size", set, help + ", " + sides)->type_name("WxH");
 }
 
 // Reads the options, then runs the program. Whatever goes wrong ends as one line on stderr.

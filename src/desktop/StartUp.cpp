@@ -14,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSmallestSide = 64;
-constexpr int kLargestSide = 8192;
-
 constexpr std::array kTables{"hq",          "hq_growth",   "skill",    "skill_growth", "tank",
                              "research",    "achievement", "enemy",    "battlefield",  "stage",
                              "dailyreward", "string_en",   "string_kr"};

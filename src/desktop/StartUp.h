@@ -13,6 +13,9 @@ namespace desktop {
 engine::Language LanguageOf(std::string_view locale);
 engine::Language SystemLanguage();
 
+// The sides of a window, in pixels, that --size takes.
+inline constexpr int kSmallestSide = 64;
+inline constexpr int kLargestSide = 8192;
 // "540x960". Nothing for any other text, or for a size that no window has.
 std::optional<engine::Size> ParseSize(std::string_view text);
 

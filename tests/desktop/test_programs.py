@@ -287,6 +287,7 @@ class BadStart(ProgramTest):
             (["--fast"], "--fast"),
             (["--lang", "xx"], "--lang"),
             (["--size", "540"], "--size"),
+            (["--size", "8193x960"], "from 64 to 8192"),
             ([], "display"),
             (["--package", self.folder / "nowhere"], "nowhere"),
             (["--data-dir", "/dev/null/tank"], "/dev/null/tank"),
