@@ -142,6 +142,39 @@ TEST_F(Upgrades, SkillsAndSlotsUnlockOnTheirStageOrAtTheNextStart) {
     EXPECT_TRUE(data.hqData[2].unlocked);
 }
 
+TEST_F(Upgrades, EachUnitUnlocksOnItsOwnStage) {
+    // The unit, its unlock stage in these tables, and whether play still unlocks it on a later stage: the
+    // HQ catches up on a stage that it missed, skills and slots wait for the next start.
+    const struct {
+        const char* unit;
+        int stage;
+        bool later;
+        std::function<bool()> unlocked;
+    } cases[] = {
+        {"HQ unit 1", 10, true, [&] { return data.hqData[1].unlocked; }},
+        {"HQ unit 4", 40, true, [&] { return data.hqData[4].unlocked; }},
+        {"skill 0", 10, false, [&] { return data.skillData[0].unlocked; }},
+        {"skill 2", 30, false, [&] { return data.skillData[2].unlocked; }},
+        {"slot 0", 2, false, [&] { return data.heroData[0].unlocked; }},
+        {"slot 7", 9, false, [&] { return data.heroData[7].unlocked; }},
+    };
+    for (const auto& test : cases) {
+        for (const int stage : {test.stage - 1, test.stage, test.stage + 1}) {
+            SCOPED_TRACE(testing::Message() << test.unit << " at stage " << stage);
+            files.written.clear();
+            Restart();
+            data.gameData.stage = stage;
+            data.unLockHq();
+            data.unLockSkill();
+            data.unLockHero();
+            EXPECT_EQ(test.unlocked(), stage == test.stage || (stage > test.stage && test.later));
+            data.Save();
+            Restart();
+            EXPECT_EQ(test.unlocked(), stage >= test.stage);
+        }
+    }
+}
+
 TEST_F(Upgrades, WhatHasBeenBoughtWorksBelowItsUnlockStage) {
     // As after a change of the tables that put the unlocks later.
     data.gameData.stage = 7;
