@@ -162,8 +162,18 @@ TEST_F(Formulas, AttackPassivesApplyOnTheirCondition) {
         double attack;
         std::function<void(HeroData&)> meet;
     };
+    const auto bossAt = [&](BossState state, double hitPoints) {
+        return [&, state, hitPoints](HeroData&) {
+            data.gameData.bossState = state;
+            data.curHP = hitPoints;
+        };
+    };
     const std::vector<Case> cases = {
         {12010, 300, [&](auto&) { data.curHP = 51; }},
+        // In a boss fight the half is that of the boss.
+        {12010, 100, bossAt(BossStateFight, 500)},
+        {12010, 300, bossAt(BossStateFight, 501)},
+        {12010, 300, bossAt(BossStateFailed, 51)},
         {13010, 300, [](auto& hero) { hero.shotCount = 3; }},
         {13020, 102.5, [&](auto&) { SetEnemyNation(NationUssr); }},
         {14020, 300, [&](auto&) { data.manualTaps = 0; }},
@@ -178,6 +188,7 @@ TEST_F(Formulas, AttackPassivesApplyOnTheirCondition) {
     for (const Case& test : cases) {
         const int slot = Field(test.id);
         data.curHP = 50;
+        data.gameData.bossState = BossStateWaves;
         data.manualTaps = 1;
         data.heroData[slot].shotCount = 2;
         data.heroData[slot].interval = 400;
@@ -212,6 +223,10 @@ TEST_F(Formulas, TheCriticalChanceEndsAtTwoPercent) {
         RigRoll(10'000, chance - 1);
         EXPECT_EQ(data.getHqCrt(0), 5.5) << rating;
     }
+    // The chance is out of ten thousand.
+    data.crtRes = data.hqData[0].crit = 50;
+    RigRoll(10'000, 1'000);
+    EXPECT_EQ(data.getHqCrt(0), 1);
 }
 
 TEST_F(Formulas, AFrenzyNeedsTenTapsAndOneLuckyRoll) {
@@ -302,6 +317,9 @@ TEST_F(Formulas, SkillsWorkUnboughtAndWithTheirPassives) {
     // The float 12.3 is a little above 12.3, so its cut in double ends just below 167,700.
     data.TankOf(1).effectnum1 = 12.3F;
     EXPECT_EQ(data.getSkillLockInterval(0), 167'699);
+    EXPECT_EQ(
+        std::tuple(data.getSkillUseInterval(0), data.getSkillUseInterval(1), data.getSkillUseInterval(2)),
+        std::tuple(15'000, 15'000, 3'000));
 }
 
 TEST_F(Formulas, TheHudAddsUpTapsAndTanks) {
