@@ -9,9 +9,9 @@ using Promotion = DataTest;
 
 TEST_F(Promotion, PaysByStageAndBestStage) {
     // Promotions, stage, best stage; then medals, labs, points.
-    const std::vector<std::array<int, 6>> cases = {{0, 34, 35, 0, 0, 0},    {0, 35, 35, 1, 1, 100},
-                                                   {0, 100, 35, 3, 3, 100}, {0, 334, 35, 10, 5, 100},
-                                                   {1, 100, 100, 2, 2, 66}, {1, 35, 1300, 0, 0, 23}};
+    const std::vector<std::array<int, 6>> cases = {
+        {0, 34, 35, 0, 0, 0},    {0, 35, 35, 1, 1, 100},  {0, 100, 35, 3, 3, 100},  {0, 334, 35, 10, 5, 100},
+        {1, 100, 100, 2, 2, 66}, {1, 35, 1300, 0, 0, 23}, {1, 317, 1000, 2, 2, 211}};
     for (const auto& [promotions, stage, best, medals, labs, points] : cases) {
         data.gameData.promotions = promotions;
         data.gameData.stage = stage;
@@ -124,6 +124,23 @@ TEST_F(Promotion, GrantsEveryLabButSixUpToItsTopLevel) {
         EXPECT_EQ(data.labData[lab].level, withheld ? 0 : data.labData[lab].levels) << lab;
     }
     EXPECT_EQ(data.ResearchedLabCount(), 39);
+}
+
+TEST_F(Promotion, GrantsNoEntryOfTheWithheldRanges) {
+    // The id of a lab's next entry at the edges of the four withheld ranges, and whether it may be granted.
+    const std::vector<std::pair<int, bool>> cases = {
+        {51125, true},  {51126, false}, {52000, false}, {52001, true},  {52085, true},  {52086, false},
+        {52100, false}, {52101, true},  {52125, true},  {52126, false}, {53000, false}, {53001, true},
+        {53125, true},  {53126, false}, {53150, false}, {53151, true}};
+    for (const auto& [id, granted] : cases) {
+        for (LabReadData& next : data.labReadData)
+            next.id = 0;
+        data.labReadData[LabAllAttack].id = id;
+        data.ResetPromotion();
+        data.RewardLab(1);
+        EXPECT_EQ(data.promotionResult[0], granted ? LabAllAttack : kNoLab) << id;
+        data.labData[LabAllAttack] = {};
+    }
 }
 
 TEST_F(Promotion, ALabKnowsItsEffectAndItsNextLevel) {
