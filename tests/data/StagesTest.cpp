@@ -30,6 +30,44 @@ TEST_F(Stages, EveryTenthStageBeginsAChapterOnAnotherGroundAndTheEndingKeepsTheL
     EXPECT_EQ(game.stage, 1300);
 }
 
+TEST_F(Stages, ANewChapterLooksOnlyAtTheFirstSixteenBattlefields) {
+    // Grass up to row 14, sand in row 15 and snow beyond: from grass the one way is row 15.
+    std::string rows;
+    for (int row = 0; row < 20; ++row) {
+        const GroundType ground = row < 15 ? GroundGrass1 : row == 15 ? GroundSand : GroundSnow;
+        rows += Row("fieldType", UserData::getGroundKey(ground), "bgm", "tune");
+    }
+    SetTable("battlefield", rows);
+    Restart();
+    for (int chapter = 0; chapter < 10; ++chapter) {
+        data.gameData.stage = 10;
+        data.gameData.fieldRow = 0;
+        EXPECT_TRUE(data.nextStage());
+        EXPECT_EQ(data.gameData.fieldRow, 15);
+    }
+}
+
+TEST_F(Stages, AChaptersEnemiesAreTheIdsOfItsHundredWithBothEnds) {
+    SetTable("enemy", Row("index", 20100, "gen", 1, "sfx_burst", "small") +
+                          Row("index", 20101, "gen", 1, "sfx_burst", "small") +
+                          Row("index", 20189, "gen", 1, "sfx_burst", "small") +
+                          Row("index", 20190, "gen", 1, "sfx_burst", "small") +
+                          Row("index", 20200, "gen", 1, "sfx_burst", "small"));
+    Restart();
+    const auto slot = [&](int index) {
+        return std::pair(data.enemyData[index].kind, data.enemyData[index].row);
+    };
+    data.SetChapterEnemyData();
+    EXPECT_EQ(std::tuple(slot(0), slot(1), slot(2), slot(3), slot(5)),
+              std::tuple(std::pair(EnemyKindSpecial, 1), std::pair(EnemyKindNormal, 0),
+                         std::pair(EnemyKindNormal, 2), std::pair(EnemyKindNormal, 4),
+                         std::pair(EnemyKindBoss, 3)));
+    data.gameData.chapter = 1;
+    data.SetChapterEnemyData();
+    EXPECT_EQ(std::tuple(slot(1), data.enemyData[0].gen, data.enemyData[2].gen),
+              std::tuple(std::pair(EnemyKindNormal, 4), 0, 0));
+}
+
 TEST_F(Stages, EnemiesAreDrawnByWeightButNeverTwiceRunning) {
     data.gameData.chapter = 1;
     data.SetChapterEnemyData();
