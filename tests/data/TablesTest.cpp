@@ -11,6 +11,8 @@ TEST_F(Tables, KeysAreFoundInsideNamesAndValues) {
              Row("index", "bgm", "nation", "lybia", "fieldType", "my_ground_snow01_b", "bgm", "tune"));
     SetTable("hq", Row("index", 31040, "atktapmax", "\n 7", "atktapmin", 3, "mininterval", 450) +
                        Row("index", 5, "unlock", 9));
+    SetTable("enemy",
+             Row("index", 1, "sfx_burst", "my_sfx_enemy_burst_large") + Row("index", 2, "sfx_burst", "boom"));
     files.written.clear();
     Restart();
 
@@ -24,6 +26,8 @@ TEST_F(Tables, KeysAreFoundInsideNamesAndValues) {
     EXPECT_EQ(std::tuple(data.hqReadData[3].atktapmax, data.hqReadData[3].atktapmin, data.getHqNeedAutoTab(3),
                          data.hqReadData[0].unlock),
               std::tuple(7, 3, 2, 9));
+    EXPECT_EQ(std::pair(data.enemyReadData[0].burstSound, data.enemyReadData[1].burstSound),
+              std::pair(SoundEffectId{8}, SoundEffectId{10}));
 }
 
 TEST_F(Tables, ARowWithoutItsClosingAttributeRunsIntoTheNext) {
@@ -42,6 +46,14 @@ TEST_F(Tables, ARowWithoutItsClosingAttributeRunsIntoTheNext) {
     EXPECT_EQ(stageRow(), std::tuple(6, 3, 4, 8, 7));
     data.ReadStageXmlData(3);
     EXPECT_EQ(stageRow(), std::tuple(0, 0, 0, 0, 0));
+}
+
+TEST_F(Tables, AResearchEntryBelongsToTheGroupOfItsThousands) {
+    SetTable("research", Row("index", 51009, "effectnum", 1) + Row("index", 52000, "effectnum", 1) +
+                             Row("index", 52009, "effectnum", 1) + Row("index", 53000, "effectnum", 1));
+    Restart();
+    EXPECT_EQ(std::tuple(data.labData[0].levels, data.labData[20].levels, data.labData[40].levels),
+              std::tuple(1, 2, 1));
 }
 
 TEST_F(Tables, ReadingStopsAtATablesCapacity) {
@@ -84,6 +96,8 @@ TEST(TextIndexes, FollowTheStringTable) {
     const std::array nations = {147, 152, 149, 155, 154, 148, 144, 151, 157, 145, 156, 153, 143, 146, 147};
     for (int nation = 0; nation < std::ssize(nations); ++nation)
         EXPECT_EQ(UserData::getTextIndexNation(nation), StringId(nations[nation]));
+    EXPECT_EQ(std::pair(UserData::getTextIndexField(0), UserData::getTextIndexField(15)),
+              std::pair(StringId(158), StringId(173)));
 }
 
 TEST(GrowthFile, AValueCountsAfterTheFirstAttributeAndUpToThePrice) {
