@@ -16,10 +16,11 @@ TEST_F(Tables, KeysAreFoundInsideNamesAndValues) {
     files.written.clear();
     Restart();
 
+    // The gold icon is at position 23 among the attribute icons.
     const HeroReadData& tank = data.heroReadData[0];
     EXPECT_EQ(std::tuple(data.heroCount, tank.id, tank.unlock, tank.nation, tank.passiveIcon, tank.effectnum1,
                          tank.effectnum2),
-              std::tuple(1, 11010, 0, NationUsa, PassiveIconGoldUp, 15, 0));
+              std::tuple(1, 11010, 0, NationUsa, PassiveIconKind{23}, 15, 0));
     const FieldReadData& field = data.fieldReadData[0];
     EXPECT_EQ(std::tuple(field.nation, field.ground, field.fieldType, field.bgm),
               std::tuple(NationLibya, GroundSnow, "my_ground_snow01_b", "tune"));
