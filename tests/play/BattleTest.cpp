@@ -1,4 +1,6 @@
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "data/SaveImage.h"
 #include "play/PlayTest.h"
@@ -163,9 +165,11 @@ TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
     EXPECT_EQ(audio.music, "Sound/bgm_boss.mp3");
     const int boss = progress().enemySlot;
 
-    Skip(kBossTimeLimitMs / 2);
+    Skip(15 * kSecondMs);
     EXPECT_NEAR(FindSprite("top_gage_time")->textureRect.width, 163, 2);
-    Skip(kBossTimeLimitMs / 2);
+    Skip(15 * kSecondMs - 500);
+    EXPECT_EQ(progress().bossState, BossStateFight) << "the boss has thirty seconds";
+    Skip(500);
     EXPECT_EQ(progress().bossState, BossStateFailed);
     for (int wave = 1; wave <= kLastNormalWave; ++wave) {
         WinWave();
@@ -175,11 +179,13 @@ TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
     Tap(MainButton::BossCall);
     EXPECT_EQ(progress().enemySlot, boss);
     EXPECT_EQ(data().curHP, data().bossHP);
+    EXPECT_EQ(battle().timers[TimerId::BossLimit].initial, 30 * kSecondMs);
     Tap(MainButton::Retreat);
     EXPECT_EQ(progress().bossState, BossStateFailed);
 
     Restart();
     Tap(MainButton::BossCall);
+    EXPECT_EQ(battle().timers[TimerId::BossLimit].initial, 30 * kSecondMs);
     const double gold = data().gold + data().bossGold;
     DestroyEnemy();
     Tap(MainButton::Retreat);
@@ -187,6 +193,76 @@ TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
     EXPECT_EQ(progress().stage, 2) << "a retreat from a destroyed boss is ignored";
     EXPECT_EQ(data().gold, gold);
     EXPECT_NE(audio.music, "Sound/bgm_boss.mp3");
+}
+
+TEST_F(BattleTest, NineWavesBringTheBossAndAFightThatARestartFindsStartsAfresh) {
+    Start();
+    for (int wave = 1; wave < 9; ++wave) {
+        WinWave();
+        EXPECT_EQ(std::pair(progress().wave, progress().bossState), std::pair(wave + 1, BossStateWaves));
+    }
+    WinWave();
+    EXPECT_EQ(std::pair(progress().wave, progress().bossState), std::pair(10, BossStateFight));
+    Skip(10 * kSecondMs);
+    Restart();
+    EXPECT_EQ(progress().bossState, BossStateFight);
+    EXPECT_EQ(battle().timers[TimerId::BossLimit].initial, 30 * kSecondMs);
+}
+
+TEST_F(BattleTest, EachEventCountsOnceTowardsItsAchievement) {
+    const struct {
+        const char* what;
+        AchieveKind kind;
+        Preparation prepare;
+        std::function<void(BattleTest&)> event;
+    } events[] = {
+        {"a tap", AchieveHqAttack, {}, [](BattleTest& test) { test.TapField(); }},
+        {"a wave's enemy destroyed", AchieveTotalKill, {}, [](BattleTest& test) { test.WinWave(); }},
+        {"a boss destroyed", AchieveBossKill, SetBossFight, [](BattleTest& test) { test.WinWave(); }},
+        {"a box taken", AchieveGetBox, {}, [](BattleTest& test) { test.CatchBox(); }},
+        {"the attack boost", AchieveSkill1, [](UserData& data) { SetLateGame(data, 1); },
+         [](BattleTest& test) { test.Tap(MainButton::Skill0); }},
+        {"the gold rush", AchieveSkill2, [](UserData& data) { SetLateGame(data, 1); },
+         [](BattleTest& test) { test.Tap(MainButton::Skill1); }},
+        {"the air strike", AchieveSkill3, [](UserData& data) { SetLateGame(data, 1); },
+         [](BattleTest& test) { test.Tap(MainButton::Skill2); }},
+    };
+    for (const auto& [what, kind, prepare, event] : events) {
+        SCOPED_TRACE(what);
+        Start(prepare);
+        const int before = data().achieveData[kind].progress;
+        event(*this);
+        EXPECT_EQ(data().achieveData[kind].progress, before + 1);
+    }
+
+    // The stages count as the highest that has been cleared.
+    Start([](UserData& data) {
+        SetStage(data, 5);
+        SetBossFight(data);
+    });
+    WinWave();
+    EXPECT_EQ(data().achieveData[AchieveStageClear].progress, 5);
+}
+
+TEST_F(BattleTest, ABeatenBossOpensThePromotionAtStageThirtyFiveAndIsReportedAsEarlyUpToStageOneHundred) {
+    const struct {
+        int stage;
+        bool promotion;
+        bool early;
+    } bosses[] = {{34, true, true}, {35, false, true}, {100, false, true}, {101, false, false}};
+    for (const auto& [stage, promotion, early] : bosses) {
+        SCOPED_TRACE(testing::Message() << "stage " << stage);
+        Start([stage](UserData& data) {
+            SetStage(data, stage);
+            SetBossFight(data);
+        });
+        CallsOf("");
+        WinWave();
+        EXPECT_EQ(progress().stage, stage + 1);
+        EXPECT_EQ(ShowsMessage(StringId::MessagePromotionOpen), promotion);
+        EXPECT_EQ(battle().promotionNotice, promotion);
+        EXPECT_EQ(CallsOf("igaWorksFirstTimeExperience").size(), early ? 1U : 0U);
+    }
 }
 
 TEST_F(BattleTest, ANewChapterBringsOtherGroundAndEnemiesWithOrWithoutItsCard) {

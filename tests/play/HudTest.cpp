@@ -58,6 +58,37 @@ TEST_F(HudTest, NumbersAreLaidOutGlyphByGlyph) {
     }
 }
 
+// The HUD shows what has been earned in steps: a tenth of the gold, and a tenth and one of the gems, every
+// third frame.
+TEST_F(HudTest, AGainCountsUpInTenStepsEveryThirdFrame) {
+    Start();
+    const double gold = data().gold;
+    const int gems = progress().gems;
+    battle().AddGold(1000, GoldKind::Plain);
+    battle().AddGem(25);
+    std::vector<std::pair<int, double>> goldSteps = {{0, battle().ShownGold() - gold}};
+    std::vector<std::pair<int, int>> gemSteps = {{0, battle().ShownGems() - gems}};
+    for (int frame = 1; frame <= 40; ++frame) {
+        Frames(1);
+        const double shownGold = battle().ShownGold() - gold;
+        const int shownGems = battle().ShownGems() - gems;
+        if (goldSteps.empty() || goldSteps.back().second != shownGold)
+            goldSteps.emplace_back(frame, shownGold);
+        if (gemSteps.empty() || gemSteps.back().second != shownGems) gemSteps.emplace_back(frame, shownGems);
+    }
+    ASSERT_EQ(goldSteps.size(), 11U);
+    ASSERT_EQ(gemSteps.size(), 10U);
+    for (std::size_t step = 1; step < goldSteps.size(); ++step) {
+        if (step > 1) {
+            EXPECT_EQ(goldSteps[step].first - goldSteps[step - 1].first, 3);
+        }
+        EXPECT_DOUBLE_EQ(goldSteps[step].second, 100.0 * static_cast<double>(step));
+    }
+    for (std::size_t step = 1; step < gemSteps.size(); ++step) {
+        EXPECT_EQ(gemSteps[step].second, std::min(3 * static_cast<int>(step), 25));
+    }
+}
+
 TEST_F(HudTest, ASixthMessageTakesThePlaceOfTheOldestWhileAPinnedOneStays) {
     Start();
     battle().SetInstanceMessage(StringId::MessageCrossFireRunning);

@@ -1,4 +1,6 @@
 // What runs on the wall clock: skills, boosts, the rewards for coming back, boxes and videos.
+#include <set>
+
 #include "desktop/GameServices.h"
 #include "framework/FileSystem.h"
 #include "play/PlayTest.h"
@@ -75,6 +77,7 @@ TEST_F(RewardTest, AnAbsenceOfAnyLengthPaysTheMostAndEndsWhatRan) {
         if (most == 0) most = battle().offlineGold;
         EXPECT_GT(battle().offlineGold, 0);
         EXPECT_EQ(battle().offlineGold, most);
+        EXPECT_DOUBLE_EQ(battle().offlineGold, 7 * 24 * 60 * data().rewardGold / 10) << "a week's worth";
         EXPECT_FALSE(progress().crossFireOn || progress().hqAutoOn);
         EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateReady);
         CloseToasts();
@@ -296,6 +299,94 @@ TEST_F(RewardTest, TheDailyRewardsGoOnFromDayToDayAndStartOverAfterAMissedOne) {
     }
 }
 
+TEST_F(RewardTest, AnAbsencePaysATenthOfAKillForEachWholeMinuteOfUpToAWeek) {
+    constexpr std::uint32_t kDaySeconds = 24 * 60 * 60;
+    Start();
+    data().rewardGold = 1000;
+    const struct {
+        std::uint32_t seconds;
+        double gold;
+    } absences[] = {{61, 100},
+                    {119, 100},
+                    {120, 200},
+                    {2 * kDaySeconds, 288'000},
+                    {7 * kDaySeconds, 1'008'000},
+                    {7 * kDaySeconds + 60, 1'008'000},
+                    {30 * kDaySeconds, 1'008'000}};
+    for (const auto& [seconds, gold] : absences) {
+        EXPECT_DOUBLE_EQ(battle().GetLonginReward(seconds), gold) << seconds << " s";
+    }
+
+    // Only an absence of more than a minute pays at all, and then at least 1.
+    for (const auto& [seconds, gold] : {std::pair{60, 0.0}, {61, 100.0}}) {
+        progress().lastEnemyTick = MultiTimer::GetNowMs() - seconds * kSecondMs;
+        battle().ChkLoginTime();
+        EXPECT_EQ(battle().offlineGold, gold) << seconds << " s";
+        EXPECT_EQ(battle().pendingStep, gold > 0 ? PendingStep::OfflineReward : PendingStep::DailyReward);
+    }
+    data().rewardGold = 5;
+    EXPECT_EQ(battle().GetLonginReward(61), 1);
+}
+
+// Just before the time is up, and at it.
+TEST_F(RewardTest, WhatRanWhenTheGameStoppedRunsOnForTheRestOfItsTime) {
+    Start();
+    GameData& saved = progress();
+    int noRow = 0;
+    const struct {
+        const char* what;
+        void (PlayTank::*restore)();
+        bool& on;
+        std::int64_t& since;
+        int& row;
+        int rowValue;
+        TimerId timer;
+        std::int64_t durationMs;
+    } countdowns[] = {
+        {"cross-fire, 2 minutes", &PlayTank::ChkCrossFireTime, saved.crossFireOn, saved.crossFireTick,
+         saved.crossFireRow, ShopRowCrossFire2Min, TimerId::CrossFire, 2 * kMinuteMs},
+        {"cross-fire, 10 minutes", &PlayTank::ChkCrossFireTime, saved.crossFireOn, saved.crossFireTick,
+         saved.crossFireRow, ShopRowCrossFire10Min, TimerId::CrossFire, 10 * kMinuteMs},
+        {"cross-fire, an hour", &PlayTank::ChkCrossFireTime, saved.crossFireOn, saved.crossFireTick,
+         saved.crossFireRow, ShopRowCrossFire1Hour, TimerId::CrossFire, kHourMs},
+        {"cross-fire, 12 hours", &PlayTank::ChkCrossFireTime, saved.crossFireOn, saved.crossFireTick,
+         saved.crossFireRow, ShopRowCrossFire12Hours, TimerId::CrossFire, 12 * kHourMs},
+        {"HQ auto, 2 minutes", &PlayTank::ChkHqAutoTime, saved.hqAutoOn, saved.hqAutoTick, saved.hqAutoRow,
+         ShopRowHqAuto2Min, TimerId::HqAuto, 2 * kMinuteMs},
+        {"HQ auto, 10 minutes", &PlayTank::ChkHqAutoTime, saved.hqAutoOn, saved.hqAutoTick, saved.hqAutoRow,
+         ShopRowHqAuto10Min, TimerId::HqAuto, 10 * kMinuteMs},
+        {"HQ auto, an hour", &PlayTank::ChkHqAutoTime, saved.hqAutoOn, saved.hqAutoTick, saved.hqAutoRow,
+         ShopRowHqAuto1Hour, TimerId::HqAuto, kHourMs},
+        {"HQ auto, 12 hours", &PlayTank::ChkHqAutoTime, saved.hqAutoOn, saved.hqAutoTick, saved.hqAutoRow,
+         ShopRowHqAuto12Hours, TimerId::HqAuto, 12 * kHourMs},
+        {"the video's rest", &PlayTank::ChkAdVideoTime, saved.videoCooldown, saved.videoTick, noRow, 0,
+         TimerId::VideoCooldown, 15 * kMinuteMs},
+        {"the day after a daily reward", &PlayTank::ChkTodayTime, saved.rewardTaken, saved.rewardTick, noRow,
+         0, TimerId::DailyReward, 24 * kHourMs},
+    };
+    for (const auto& [what, restore, on, since, row, rowValue, timer, durationMs] : countdowns) {
+        for (const std::int64_t leftMs : {kSecondMs, 0}) {
+            SCOPED_TRACE(testing::Message() << what << ", " << leftMs << " ms left");
+            on = true;
+            row = rowValue;
+            since = MultiTimer::GetNowMs() - durationMs + leftMs;
+            (battle().*restore)();
+            EXPECT_EQ(on, leftMs > 0);
+            if (leftMs > 0) {
+                EXPECT_EQ(battle().timers[timer].remaining, leftMs);
+            }
+        }
+    }
+
+    // Two days without a claim start the week of rewards over.
+    for (const auto& [awayMs, day] : {std::pair{2 * kDayMs, 3}, {2 * kDayMs + kSecondMs, 0}}) {
+        saved.rewardDay = 3;
+        saved.rewardTick = MultiTimer::GetNowMs() - awayMs;
+        battle().ChkTodayTime();
+        EXPECT_EQ(saved.rewardDay, day) << awayMs / kSecondMs << " s";
+    }
+}
+
 TEST_F(RewardTest, TheFirstSixBoxesBringTheItemsTheSkillsAndAnOffer) {
     Start();
     for (const ShopRow row : {ShopRowCrossFire2Min, ShopRowHqAuto2Min}) {
@@ -311,6 +402,62 @@ TEST_F(RewardTest, TheFirstSixBoxesBringTheItemsTheSkillsAndAnOffer) {
     Tap(PopupButton::VideoLink);
     RunUntil([this] { return !battle().video.videoPending; });
     EXPECT_EQ(progress().gems, 5);
+}
+
+TEST_F(RewardTest, TheFirstBoxesComeInTheirOrderAndPayWhatTheirKindPromises) {
+    Start([](UserData& data) {
+        SetStage(data, 20);
+        data.skillData[SkillGoldRush].level = 1;
+    });
+    Tap(MainButton::Skill1);
+    const double kill = data().rewardGold;
+    const struct {
+        int count;
+        GiftKind kind;
+        int gems;
+        double gold;
+    } boxes[] = {{0, GiftKind::FiveGems, 5, 0},
+                 {1, GiftKind::ThreeGems, 3, 0},
+                 {2, GiftKind::BigGold, 0, 5 * kill},
+                 {3, GiftKind::Gold, 0, kill},
+                 {9, GiftKind::FiveGems, 5, 0}};
+    for (const auto& [count, kind, gems, gold] : boxes) {
+        SCOPED_TRACE(testing::Message() << "box " << count);
+        progress().supplyBoxCount = count;
+        battle().SetGiftBoxReward();
+        EXPECT_EQ(battle().supply.giftKind, kind);
+        EXPECT_EQ(progress().supplyBoxCount, count + 1);
+        const int gemsBefore = progress().gems;
+        const double goldBefore = data().gold;
+        battle().GetGiftBoxReward();
+        EXPECT_EQ(progress().gems - gemsBefore, gems);
+        EXPECT_DOUBLE_EQ(data().gold - goldBefore, gold) << "not doubled by the gold rush";
+    }
+
+    // From then on the kind is drawn, among those that need a video only while one can be shown, and never a
+    // free use of a skill that is running.
+    using enum GiftKind;
+    for (const bool videoReady : {false, true}) {
+        game->Answer("getAdVideoStatus", videoReady ? Index(AdVideoStatus::Ready) : 0);
+        std::set<GiftKind> drawn;
+        for (int box = 0; box < 200; ++box) {
+            battle().SetGiftBoxReward();
+            drawn.insert(battle().supply.giftKind);
+        }
+        EXPECT_EQ(progress().supplyBoxCount, 10);
+        std::set<GiftKind> expected = {Gold, CrossFire, HqAuto, AttackBoost, AirStrike};
+        if (videoReady) expected.insert({FiveGems, ThreeGems, BigGold});
+        EXPECT_EQ(drawn, expected) << (videoReady ? "with a video" : "without one");
+    }
+}
+
+TEST_F(RewardTest, AFreeUseOfAReadySkillLeavesItReadyAgainAsTheUseEnds) {
+    Start([](UserData& data) { SetLateGame(data, 1); });
+    battle().GetGiftBoxReward(GiftKind::GoldRush, 0);
+    Skip(data().getSkillUseInterval(SkillGoldRush));
+    EXPECT_EQ(battle().timers[TimerId::GoldRushCooldown].initial, 10);
+    Frames(4);
+    EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateReady);
 }
 
 TEST_F(RewardTest, AVideoPaysWhatItWasStartedForWhateverBoxFallsMeanwhile) {
@@ -335,6 +482,27 @@ TEST_F(RewardTest, AVideoClaimsItsOwnAchievementWhateverPopupOpensMeanwhile) {
     game->Answer("getViewVideoStatus", 3);
     RunUntil([this] { return !battle().video.videoPending; });
     EXPECT_EQ(bosses.level, 1);
+}
+
+TEST_F(RewardTest, TheShopsVideoPaysItsGemsAndThenRestsAQuarterOfAnHour) {
+    Start();
+    const int gems = progress().gems;
+    game->Answer("getViewVideoStatus", 3);
+    battle().StartVideo(GiftKind::ShopVideo);
+    RunUntil([this] { return !battle().video.videoPending; });
+    EXPECT_EQ(progress().gems - gems, data().shopData[ShopRowVideo].reward);
+    Skip(15 * kMinuteMs - kSecondMs);
+    EXPECT_TRUE(progress().videoCooldown);
+    Skip(kSecondMs);
+    EXPECT_FALSE(progress().videoCooldown);
+    EXPECT_EQ(data().shopData[ShopRowVideo].status, ShopItemNotOwned);
+}
+
+TEST_F(RewardTest, TheHqAutoItemTapsFiveTimesASecond) {
+    Start(RunBothBoosts);
+    CloseToasts();
+    Frames(61);
+    EXPECT_EQ(data().lastSecondTaps, 5);
 }
 
 }  // namespace
