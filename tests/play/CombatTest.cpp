@@ -36,6 +36,10 @@ TEST_F(CombatTest, ACannonHitsWhenItsShellLandsAndWaitsForThatBeforeItFiresAgain
     Skip(200);
     EXPECT_GE(data().lastHitDamage, cannon.attack);
     EXPECT_EQ(data().shakeMode, ShakeVertical);
+    Skip(kSecondMs - 200);
+    EXPECT_EQ(data().shakeMode, ShakeVertical) << "the ground shakes for a second";
+    Skip(200);
+    EXPECT_EQ(data().shakeMode, ShakeNone);
     battle().TouchTap(false, {});
     EXPECT_EQ(cannon.tapCount, 0);
 }
@@ -171,6 +175,26 @@ TEST_F(CombatTest, WhileTheHqFiresByItselfThePlayersTapsChargeItsCannonsMoreSlow
     }
     EXPECT_EQ(counts, (std::vector{1, 2, 0, 1, 2, 0})) << "one tap in three counts";
     EXPECT_EQ(cannons.tapCount, charge + 2);
+}
+
+TEST_F(CombatTest, TheFrontTanksShellsFlyFasterAndOneTankInTwentyJamsForThreeSeconds) {
+    StartDuel([](UserData& data) { SetTank(data, PassiveFrenzy); });
+    for (const auto& [slot, flightMs] : {std::pair{0, 80}, {3, 80}, {4, 150}, {7, 150}}) {
+        battle().FireTank(slot);
+        EXPECT_EQ(battle().timers[Nth(TimerId::TankShell0, slot)].initial, flightMs) << "slot " << slot;
+    }
+
+    constexpr int kFrenzySlot = 2;
+    const MultiTimer::TimerData& reload = battle().timers[Nth(TimerId::TankFire0, kFrenzySlot)];
+    int jams = 0;
+    for (int shot = 0; shot < 10'000; ++shot) {
+        data().passive13030State = FrenzyOff;
+        battle().ReloadTank(kFrenzySlot);
+        if (data().passive13030State != FrenzyJammed) continue;
+        ++jams;
+        EXPECT_EQ(reload.initial, data().getHeroInterval(kFrenzySlot) + 3 * kSecondMs);
+    }
+    EXPECT_NEAR(jams, 500, 60);
 }
 
 // Each one just before its time is up, and at it.

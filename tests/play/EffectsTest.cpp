@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "rig/BattleRig.h"
 
@@ -70,6 +71,20 @@ TEST_F(SkyTest, ABossFightsFlybyHasThreePlanesAndItsBannerHoldsTwentyTwoFramesAf
     FramesUntil([this] { return battle().cutIn.cutInOffset == 0; });
     EXPECT_EQ(FramesUntil([this] { return battle().cutIn.cutInOffset > 0; }), 22 + 1);
     EXPECT_LT(FramesUntil([this] { return battle().cutIn.cutInState == CutInState::Off; }), 6);
+}
+
+TEST_F(SkyTest, TheNextFlybyComesThirtyToSixtySecondsAfterTheLast) {
+    Start();
+    std::vector<float> waits;
+    for (int flyby = 0; flyby < 1000; ++flyby) {
+        battle().ArmFlyby();
+        waits.push_back(battle().timers[TimerId::Flyby].remaining);
+    }
+    const auto [soonest, latest] = std::ranges::minmax(waits);
+    EXPECT_GE(soonest, 30 * kSecondMs);
+    EXPECT_LT(soonest, 31 * kSecondMs);
+    EXPECT_GT(latest, 59 * kSecondMs);
+    EXPECT_LT(latest, 60 * kSecondMs);
 }
 
 TEST_F(SkyTest, AnAirshipLeftAloneCrossesTwiceAndTheNextComesOneToTwoMinutesLater) {

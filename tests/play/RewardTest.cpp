@@ -387,6 +387,21 @@ TEST_F(RewardTest, WhatRanWhenTheGameStoppedRunsOnForTheRestOfItsTime) {
     }
 }
 
+TEST_F(RewardTest, ADailyRewardClaimedWhileTheGameRunsIsDueAgainADayLater) {
+    Start([](UserData& data) {
+        data.gameData.rewardTaken = false;
+        data.gameData.rewardTick = 0;
+    });
+    CloseToasts();
+    const int gems = progress().gems;
+    ASSERT_GT(gems, 0) << "the first day's reward";
+    // The countdown itself may lag by a step of a tenth of a second.
+    Skip(kDayMs - (MultiTimer::GetNowMs() - progress().rewardTick) - 500);
+    EXPECT_EQ(progress().gems, gems);
+    Skip(500 + 200);
+    EXPECT_GT(progress().gems, gems);
+}
+
 TEST_F(RewardTest, TheFirstSixBoxesBringTheItemsTheSkillsAndAnOffer) {
     Start();
     for (const ShopRow row : {ShopRowCrossFire2Min, ShopRowHqAuto2Min}) {
@@ -501,7 +516,7 @@ TEST_F(RewardTest, TheShopsVideoPaysItsGemsAndThenRestsAQuarterOfAnHour) {
 TEST_F(RewardTest, TheHqAutoItemTapsFiveTimesASecond) {
     Start(RunBothBoosts);
     CloseToasts();
-    Frames(61);
+    Frames(121);
     EXPECT_EQ(data().lastSecondTaps, 5);
 }
 
