@@ -358,6 +358,45 @@ TEST_F(BattleTest, ACancelledDragDoesNotDeadenTheTabs) {
     EXPECT_TRUE(battle().gamePause.Shows(MenuTab::Tank));
 }
 
+TEST_F(BattleTest, APanelSlidesInInTenFramesAndItsListFollowsADragOfMoreThanTwentyUpToItsMargin) {
+    Start();
+    Tap(MainButton::HqTab);
+    int frames = 0;
+    for (; frames < 30 && battle().panel.panelOffset > 0; ++frames) {
+        Frames(1);
+    }
+    EXPECT_EQ(frames, 10);
+
+    const struct {
+        float distance;
+        bool follows;
+        float pulled;
+    } drags[] = {{20, false, 0}, {21, true, 21}, {400, true, 150}};
+    for (const auto& [distance, follows, pulled] : drags) {
+        SCOPED_TRACE(testing::Message() << distance << " units down");
+        Start();
+        OpenTab(MenuTab::Hq);
+        const float top = battle().list.listUpper;
+        ASSERT_EQ(battle().list.listY, top);
+        Drag({540, 1300}, {540, 1300 + distance}, 1);
+        EXPECT_EQ(battle().drag.dragging, follows);
+        EXPECT_EQ(battle().list.listTarget, top + pulled);
+    }
+
+    // Let go before the list has caught up, it is thrown ten times as far as it still had to go.
+    Start();
+    OpenTab(MenuTab::Hq);
+    const float top = battle().list.listY;
+    const engine::Point finger{540, 1500};
+    game->Touch(engine::TouchEvent::Began, finger);
+    for (int move = 0; move < 2; ++move) {
+        game->Touch(engine::TouchEvent::Moved, finger + engine::Point{0, -30});
+    }
+    game->Touch(engine::TouchEvent::Ended, finger + engine::Point{0, -30});
+    Frames(1);
+    EXPECT_EQ(battle().list.listTarget, top - 300);
+}
+
 TEST_F(BattleTest, TheSavesOfOneTouchAreOneWrite) {
     Start([](UserData& data) { data.skillData[SkillGoldRush].level = 1; });
     Tap(MainButton::Skill1);
