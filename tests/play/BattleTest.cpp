@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -430,6 +431,23 @@ TEST_F(BattleTest, ABattleThatIsQuittingTakesNoInput) {
     Tap(MainButton::Option);
     game->Back();
     EXPECT_FALSE(battle().popup.IsOpen());
+}
+
+TEST_F(BattleTest, TheLoadingBarFillsACellAFrameAndTheBattleBeginsOnTheEleventhFrame) {
+    Start();
+    battle().RestartGame();
+    const auto filledCells = [this] {
+        return std::ranges::count_if(game->LastFrame().sprites, [](const engine::Sprite& sprite) {
+            return sprite.texture && sprite.texture->name.find("loading02") != std::string::npos;
+        });
+    };
+    for (int frame = 1; frame <= 10; ++frame) {
+        Frames(1);
+        EXPECT_TRUE(battle().loading);
+        EXPECT_EQ(filledCells(), frame);
+    }
+    Frames(1);
+    EXPECT_FALSE(battle().loading);
 }
 
 TEST_F(BattleTest, RestartingOrDisposingHalfWayThroughLoadingIsSafe) {

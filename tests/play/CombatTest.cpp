@@ -75,6 +75,21 @@ TEST_F(CombatTest, TimedPassivesComeAndGo) {
     EXPECT_FALSE(data().passiveFlag17030);
 }
 
+TEST_F(CombatTest, TheGoldPassivesPayTheirShareOfAShotOrOfAHit) {
+    StartDuel([](UserData& data) {
+        SetTank(data, PassiveGoldPerHit);
+        SetTank(data, PassiveGoldPerShot);
+    });
+    constexpr int kPerShotSlot = 5;
+    data().gold = 0;
+    battle().FireTank(kPerShotSlot);
+    EXPECT_DOUBLE_EQ(data().gold, data().getHeroAtk(kPerShotSlot) * data().TankOf(kPerShotSlot).effectnum1);
+    data().passiveFlag11020 = true;
+    data().gold = 0;
+    battle().LandTankShell(0);
+    EXPECT_DOUBLE_EQ(data().gold, data().lastHitDamage * data().TankOf(0).effectnum1);
+}
+
 TEST_F(CombatTest, TheGoldRushAndTheLabsMultiplyKillsButNotGifts) {
     StartDuel([](UserData& data) { data.skillData[SkillGoldRush].level = 1; });
     data().labData[LabKillGold] = {.level = 1, .value = 1.5F};
