@@ -98,7 +98,10 @@ TEST_F(CombatTest, TheGoldRushAndTheLabsMultiplyKillsButNotGifts) {
         GoldKind kind;
         double amount;
         double paid;
-    } gains[] = {{GoldKind::Kill, 100, 300}, {GoldKind::Plain, 100, 100}, {GoldKind::Tap, 0.5, 1}};
+    } gains[] = {{GoldKind::Kill, 100, 300},
+                 {GoldKind::Plain, 100, 100},
+                 {GoldKind::Tap, 0.5, 1},
+                 {GoldKind::Tap, 100, 100 * data().getSkillEffect(SkillGoldRush)}};
     for (const auto& [kind, amount, paid] : gains) {
         const double before = data().gold;
         battle().AddGold(amount, kind);
