@@ -505,7 +505,7 @@ TEST_F(RewardTest, TheShopsVideoPaysItsGemsAndThenRestsAQuarterOfAnHour) {
     game->Answer("getViewVideoStatus", 3);
     battle().StartVideo(GiftKind::ShopVideo);
     RunUntil([this] { return !battle().video.videoPending; });
-    EXPECT_EQ(progress().gems - gems, data().shopData[ShopRowVideo].reward);
+    EXPECT_EQ(progress().gems - gems, 10);
     Skip(15 * kMinuteMs - kSecondMs);
     EXPECT_TRUE(progress().videoCooldown);
     Skip(kSecondMs);
