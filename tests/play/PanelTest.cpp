@@ -18,6 +18,11 @@ constexpr int kPromotionRow = Index(HqIcon::Promotion);
 constexpr int kFirstLockRow = 10;
 constexpr double kRich = 1e300;
 
+// The game's own figures, written out here so that the game cannot move them unseen.
+constexpr int kTopUnitLevel = 4000;
+constexpr int kTopSkillLevel = 20;
+constexpr int kPromotionOpens = 35;
+
 double PriceOfLevels(const GrowthTable& table, int first, int last) {
     double price = 0;
     for (int level = first; level <= last; ++level) {
@@ -73,6 +78,25 @@ struct PanelTest : PlayTest {
     void HaveGold(double gold) {
         SetGold(data(), gold);
         battle().ChkStateMenuList();
+    }
+
+    // The glyphs on the multiplier button, from left to right.
+    std::string MultiplierLabel() {
+        const engine::Point button = battle().MainButtons[MainButton::Multiplier].pos;
+        std::vector<std::pair<float, std::string>> glyphs;
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            const engine::Point offset = sprite.position - button;
+            if (!sprite.texture || std::abs(offset.y) > 1 || std::abs(offset.x) > 100) continue;
+            const std::string stem = std::filesystem::path(sprite.texture->name).stem();
+            if (!stem.starts_with("no3")) continue;
+            glyphs.emplace_back(sprite.position.x, stem.substr(stem.find('_') + 1));
+        }
+        std::ranges::sort(glyphs);
+        std::string label;
+        for (const auto& glyph : glyphs) {
+            label += glyph.second;
+        }
+        return label;
     }
 
     void SetVideoReady(bool ready) {
@@ -170,10 +194,12 @@ TEST_F(PanelTest, ARowUnderTheHeaderIsCutAndOnlyItsVisiblePartTakesTaps) {
 
 TEST_F(PanelTest, EachMultiplierBuysItsLevelsForExactlyTheirPrice) {
     constexpr int kLevel = 7;
-    const std::pair<UpgradeMode, int> kModes[] = {
-        {UpgradeModeOne, 1}, {UpgradeModeTen, 10}, {UpgradeModeHundred, 100}, {UpgradeModeMax, 23}};
+    const std::tuple<UpgradeMode, int, std::string_view> kModes[] = {{UpgradeModeOne, 1, "x1"},
+                                                                     {UpgradeModeTen, 10, "x10"},
+                                                                     {UpgradeModeHundred, 100, "x100"},
+                                                                     {UpgradeModeMax, 23, "max"}};
     for (const MenuTab tab : {MenuTab::Hq, MenuTab::Tank}) {
-        for (const auto& [mode, levels] : kModes) {
+        for (const auto& [mode, levels, label] : kModes) {
             SCOPED_TRACE(testing::Message() << "tab " << Index(tab) << ", mode " << mode);
             Start([](UserData& data) { SetLateGame(data, kLevel); });
             OpenTab(tab);
@@ -185,6 +211,8 @@ TEST_F(PanelTest, EachMultiplierBuysItsLevelsForExactlyTheirPrice) {
             const double sum = PriceOfLevels(table, kLevel + 1, kLevel + levels);
             HaveGold(sum * (1 + 1e-9));
             ChooseMode(mode);
+            Frames(1);
+            EXPECT_EQ(MultiplierLabel(), label);
             const double price = item().nextPrice;
             EXPECT_NEAR(price, sum, sum * 1e-9);
 
@@ -219,7 +247,7 @@ TEST_F(PanelTest, AFirstPurchaseIsOneLevelAndPutsTheItemToWork) {
     EXPECT_TRUE(ShowsMessage(StringId::MessageHqUnitBuilt));
     TapAction(HqLightCannons);
     EXPECT_EQ(data().hqData[HqLightCannons].level, 101);
-    EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(Index(RetentionEvent::HqUnitBought + 1)));
+    EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(7));
 
     TapAction(kAirStrikeRow);
     EXPECT_EQ(data().skillData[SkillAirStrike].level, 1);
@@ -234,7 +262,7 @@ TEST_F(PanelTest, AFirstPurchaseIsOneLevelAndPutsTheItemToWork) {
     EXPECT_EQ(data().heroData[2].level, 1);
     EXPECT_TRUE(battle().timers[Nth(TimerId::TankFire0, 2)].running);
     EXPECT_TRUE(ShowsMessage(StringId::MessageTankJoined));
-    EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(Index(RetentionEvent::TankBought + 2)));
+    EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(17));
 
     int flashFrames = 0;
     for (int frame = 0; frame < 20; ++frame) {
@@ -248,7 +276,7 @@ TEST_F(PanelTest, AFirstPurchaseIsOneLevelInEveryModeAndTheNextFollowsTheMode) {
     const std::pair<UpgradeMode, int> kModes[] = {{UpgradeModeOne, 2},
                                                   {UpgradeModeTen, 11},
                                                   {UpgradeModeHundred, 101},
-                                                  {UpgradeModeMax, kMaxUnitLevel}};
+                                                  {UpgradeModeMax, kTopUnitLevel}};
     for (const auto& [mode, second] : kModes) {
         SCOPED_TRACE(mode);
         Start([](UserData& data) {
@@ -268,8 +296,8 @@ TEST_F(PanelTest, AFirstPurchaseIsOneLevelInEveryModeAndTheNextFollowsTheMode) {
 
 TEST_F(PanelTest, PurchasesStopAtTheTopLevelEvenWithTwoTapsInOneFrame) {
     Start([](UserData& data) {
-        SetLateGame(data, kMaxUnitLevel - 5);
-        data.skillData[SkillAirStrike].level = kMaxSkillLevel - 5;
+        SetLateGame(data, kTopUnitLevel - 5);
+        data.skillData[SkillAirStrike].level = kTopSkillLevel - 5;
     });
     const auto buyOut = [this](int position, const Upgradable& item, int topLevel) {
         BringIntoView(position);
@@ -283,23 +311,67 @@ TEST_F(PanelTest, PurchasesStopAtTheTopLevelEvenWithTwoTapsInOneFrame) {
     };
     OpenTab(MenuTab::Hq);
     ChooseMode(UpgradeModeTen);
-    buyOut(0, data().hqData[0], kMaxUnitLevel);
-    buyOut(kAirStrikeRow, data().skillData[SkillAirStrike], kMaxSkillLevel);
+    buyOut(0, data().hqData[0], kTopUnitLevel);
+    buyOut(kAirStrikeRow, data().skillData[SkillAirStrike], kTopSkillLevel);
     OpenTab(MenuTab::Tank);
-    buyOut(1, data().heroData[1], kMaxUnitLevel);
+    buyOut(1, data().heroData[1], kTopUnitLevel);
+}
+
+TEST_F(PanelTest, ARowTurnsAtItsTopLevelAndThePromotionAtItsStage) {
+    struct Case {
+        MenuTab tab;
+        int position;
+        int level;
+        int stage;
+        RowState state;
+        RowLabel label;
+    };
+    constexpr int kGoldRushRow = Index(HqIcon::Skill0) + SkillGoldRush;
+    constexpr Case kCases[] = {
+        {MenuTab::Hq, HqMachineGuns, kTopUnitLevel - 1, 1000, RowStateReady, RowLabel::Upgrade},
+        {MenuTab::Hq, HqMachineGuns, kTopUnitLevel, 1000, RowStateMax, RowLabel::MaxLevel},
+        {MenuTab::Hq, kGoldRushRow, kTopSkillLevel - 1, 1000, RowStateReady, RowLabel::Upgrade},
+        {MenuTab::Hq, kGoldRushRow, kTopSkillLevel, 1000, RowStateMax, RowLabel::MaxLevel},
+        {MenuTab::Tank, 3, kTopUnitLevel - 1, 1000, RowStateReady, RowLabel::Upgrade},
+        {MenuTab::Tank, 3, kTopUnitLevel, 1000, RowStateMax, RowLabel::MaxLevel},
+        {MenuTab::Hq, kPromotionRow, 1, kPromotionOpens - 1, RowStateLocked, RowLabel::Promote},
+        {MenuTab::Hq, kPromotionRow, 1, kPromotionOpens, RowStateReady, RowLabel::Promote},
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "row " << row.position << " at level " << row.level << ", stage " << row.stage);
+        Start([&row](UserData& data) {
+            SetLateGame(data, 1, row.stage);
+            SetGold(data, kRich);
+            if (row.tab == MenuTab::Tank) {
+                data.heroData[row.position].level = row.level;
+            } else if (row.position < Index(HqIcon::Skill0)) {
+                data.hqData[row.position].level = row.level;
+            } else if (row.position < kPromotionRow) {
+                data.skillData[row.position - Index(HqIcon::Skill0)].level = row.level;
+            }
+        });
+        OpenTab(row.tab);
+        BringIntoView(row.position);
+        EXPECT_EQ(Row(row.position).state, row.state);
+        EXPECT_EQ(Row(row.position).label, row.label);
+        TapAction(row.position);
+        EXPECT_EQ(battle().popup.popupId == PopupId::Promotion,
+                  row.position == kPromotionRow && row.state == RowStateReady);
+    }
 }
 
 TEST_F(PanelTest, ATopLevelThatCameForFreeIsNotSoldInTheSameFrame) {
     Start([](UserData& data) {
         SetStage(data, 1000);
-        SetTank(data, PassiveFreeLevel, kMaxUnitLevel - 1);
+        SetTank(data, PassiveFreeLevel, kTopUnitLevel - 1);
     });
     OpenTab(MenuTab::Tank);
     const double price = data().heroData[0].nextPrice;
     HaveGold(price);
     battle().GrantFreeLevel();
     TapAction(0);
-    EXPECT_EQ(data().heroData[0].level, kMaxUnitLevel);
+    EXPECT_EQ(data().heroData[0].level, kTopUnitLevel);
     EXPECT_EQ(data().gold, price);
 }
 
@@ -468,6 +540,30 @@ TEST_F(PanelTest, OnlyAnEarnedTierIsPaid) {
     EXPECT_EQ(progress().gems, 0) << "the video is offered first";
 }
 
+TEST_F(PanelTest, TheBarShowsHowMuchOfTheGoalIsMet) {
+    struct Case {
+        AchieveKind kind;
+        int progress;
+        int goal;
+        float width;
+    };
+    constexpr Case kCases[] = {
+        {AchieveHqAttack, 0, 10, 0},
+        {AchieveGetBox, 5'000'000, 10'000'000, 266},
+        {AchieveGetPassive, 10, 10, 532},
+    };
+    Start();
+    for (const Case& bar : kCases) {
+        AchieveData& achievement = data().achieveData[bar.kind];
+        achievement.progress = bar.progress;
+        data().achieveReadData[achievement.row].targetnum = bar.goal;
+    }
+    OpenTab(MenuTab::Achieve);
+    for (const Case& bar : kCases) {
+        EXPECT_EQ(data().achieveData[bar.kind].gauge, bar.width) << bar.kind;
+    }
+}
+
 TEST_F(PanelTest, TheLeaderboardGetsTheBestStageOnlyAfterAPromotion) {
     Start([](UserData& data) { SetStage(data, 12); });
     OpenTab(MenuTab::Achieve);
@@ -484,7 +580,7 @@ TEST_F(PanelTest, TheLeaderboardGetsTheBestStageOnlyAfterAPromotion) {
 }
 
 TEST_F(PanelTest, TheShopOffersWhatTheGemsCoverAndAVideoWhenThereIsOne) {
-    Start([](UserData& data) { data.gameData.gems = data.shopData[ShopRowCrossFire2Min].price; });
+    Start([](UserData& data) { data.gameData.gems = 2; });
     SetVideoReady(false);
     OpenTab(MenuTab::Shop);
     TapAction(ShopRowVideo);
@@ -504,8 +600,70 @@ TEST_F(PanelTest, TheShopOffersWhatTheGemsCoverAndAVideoWhenThereIsOne) {
     game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
     TapAction(ShopRowVideo);
     Frames(1);
-    EXPECT_EQ(progress().gems, gems + data().shopData[ShopRowVideo].reward);
+    EXPECT_EQ(progress().gems, gems + 10);
     EXPECT_EQ(Row(ShopRowVideo).state, RowStateRunning);
+    EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(73));
+
+    // The video rests for a quarter of an hour.
+    Skip(15 * kMinuteMs - kSecondMs);
+    EXPECT_EQ(Row(ShopRowVideo).state, RowStateRunning);
+    Skip(kSecondMs);
+    Frames(1);
+    EXPECT_EQ(Row(ShopRowVideo).state, RowStateReady);
+}
+
+TEST_F(PanelTest, EveryGemRowIsSoldForItsPrice) {
+    constexpr std::pair<int, int> kPrices[] = {
+        {ShopRowGoldPack, 100},          {ShopRowCrossFire2Min, 2},       {ShopRowCrossFire10Min, 5},
+        {ShopRowCrossFire1Hour, 10},     {ShopRowCrossFire12Hours, 50},   {ShopRowHqAuto2Min, 6},
+        {ShopRowHqAuto10Min, 20},        {ShopRowHqAuto1Hour, 40},        {ShopRowHqAuto12Hours, 150},
+        {ShopRowFirstTankLock, 100},     {ShopRowFirstTankLock + 1, 200}, {ShopRowFirstTankLock + 2, 300},
+        {ShopRowFirstTankLock + 3, 400}, {ShopRowFirstTankLock + 4, 500}, {ShopRowFirstTankLock + 5, 600},
+        {ShopRowFirstTankLock + 6, 700}, {ShopRowLastTankLock, 800},
+    };
+    Start();
+    OpenTab(MenuTab::Shop);
+    for (const auto& [row, price] : kPrices) {
+        SCOPED_TRACE(row);
+        const int position = row < ShopRowFirstGemPack ? row : row - ShopRowFirstTankLock + kFirstLockRow;
+        BringIntoView(position);
+        progress().gems = price - 1;
+        Frames(1);
+        EXPECT_EQ(Row(position).state, RowStateShort);
+        ++progress().gems;
+        Frames(1);
+        TapAction(position);
+        ASSERT_EQ(battle().popup.popupId, PopupId::Shop);
+        Tap(PopupButton::DialogRight);
+        EXPECT_EQ(progress().gems, 0);
+        EXPECT_EQ(data().shopData[row].owned, row == ShopRowGoldPack ? 0 : 1);
+    }
+}
+
+TEST_F(PanelTest, EachBoostRunsForItsOwnTime) {
+    constexpr std::pair<int, int> kLengths[] = {
+        {ShopRowCrossFire2Min, 2 * kMinuteMs}, {ShopRowCrossFire10Min, 10 * kMinuteMs},
+        {ShopRowCrossFire1Hour, kHourMs},      {ShopRowCrossFire12Hours, 12 * kHourMs},
+        {ShopRowHqAuto2Min, 2 * kMinuteMs},    {ShopRowHqAuto10Min, 10 * kMinuteMs},
+        {ShopRowHqAuto1Hour, kHourMs},         {ShopRowHqAuto12Hours, 12 * kHourMs},
+    };
+    Start([&kLengths](UserData& data) {
+        for (const auto& length : kLengths) {
+            data.shopData[length.first].owned = 1;
+        }
+    });
+    OpenTab(MenuTab::Shop);
+    for (const auto& [row, ms] : kLengths) {
+        SCOPED_TRACE(row);
+        const PlayTank::Boost& boost = row < ShopRowHqAuto2Min ? PlayTank::kCrossFire : PlayTank::kHqAuto;
+        TapAction(row);
+        EXPECT_EQ(progress().*boost.row, row);
+        EXPECT_EQ(battle().timers[boost.timer].remaining, ms);
+        Skip(ms - kSecondMs);
+        EXPECT_EQ(progress().*boost.row, row);
+        Skip(kSecondMs);
+        EXPECT_EQ(progress().*boost.row, 0);
+    }
 }
 
 TEST_F(PanelTest, ARunningBoostHoldsUpTheOtherRowsOfItsKind) {
@@ -528,6 +686,18 @@ TEST_F(PanelTest, ARunningBoostHoldsUpTheOtherRowsOfItsKind) {
         OpenTab(MenuTab::Shop);
         Skip(10 * kMinuteMs);
         EXPECT_EQ(Row(shortRow).state, RowStateReady);
+    }
+}
+
+TEST_F(PanelTest, APromotionSlotOpensTheShopAtItsLockOrAsNearAsTheListGoes) {
+    for (const auto& [slot, rowsScrolled] : {std::pair(0, 10), {2, 12}, {4, 14}, {6, 14}}) {
+        Start([](UserData& data) { SetLateGame(data, 1, 305); });
+        OpenTab(MenuTab::Hq);
+        battle().InitPopup(PopupId::Promotion);
+        Tap(Nth(PopupButton::PromotionSlot0, slot));
+        Settle();
+        ASSERT_TRUE(battle().gamePause.Shows(MenuTab::Shop));
+        EXPECT_FLOAT_EQ(RowsScrolled(), rowsScrolled) << slot;
     }
 }
 

@@ -76,9 +76,9 @@ TEST_F(PopupTest, AnInfoCardHasANextRowUpToTheLastLevel) {
         int& level;
         int last;
     } cards[] = {
-        {PopupId::HqInfo, data().hqData[0].level, kMaxUnitLevel},
-        {PopupId::SkillInfo, data().skillData[0].level, kMaxSkillLevel},
-        {PopupId::HeroInfo, data().heroData[0].level, kMaxUnitLevel},
+        {PopupId::HqInfo, data().hqData[0].level, 4000},
+        {PopupId::SkillInfo, data().skillData[0].level, 20},
+        {PopupId::HeroInfo, data().heroData[0].level, 4000},
         {PopupId::LabInfo, lab.level, lab.levels},
     };
     for (const auto& card : cards) {
@@ -90,6 +90,68 @@ TEST_F(PopupTest, AnInfoCardHasANextRowUpToTheLastLevel) {
             EXPECT_EQ(Shows(StringId::InfoNext), level < card.last) << Index(card.id) << " at " << level;
         }
     }
+}
+
+TEST_F(PopupTest, AnInfoCardShowsTheFactorsAndTapsThatTheGameWorksWith) {
+    constexpr int kTapUnit = HqMediumCannons;  // Lowered by its lab.
+    Start([](UserData& data) {
+        SetLateGame(data, 1, 1005);
+        data.unLockLab(LabGiantCannonTaps);
+        data.unLockLab(LabMediumCannonTaps);
+        data.unLockLab(2);
+    });
+    const auto text = [this](StringId format, FormatArgument figure) {
+        return FormatText(battle().layer->getString(format), {figure});
+    };
+    const auto labText = [this](int lab, std::string_view figure) {
+        return std::string(battle().layer->getString(StringId::LabEffect0 + UserData::getLab_30(lab))) + " " +
+               std::string(figure);
+    };
+    const auto labAt = [this](int lab) {
+        return static_cast<int>(std::ranges::find(data().labOrder, lab) - data().labOrder.begin());
+    };
+    data().skillData[SkillGoldRush].effect = 2500;
+    progress().medals = 7;
+    data().promotionMedals = 3;
+    data().hqData[kTapUnit].tapsNeeded = 12;
+    data().labData[LabMediumCannonTaps].value = 2;
+    data().hqData[HqGiantCannon].tapsNeeded = 0;
+    data().hqReadData[HqGiantCannon].atktapmax = 30;
+    data().labData[LabGiantCannonTaps].value = 2;
+    data().labReadData[LabGiantCannonTaps].effectnum = 3;
+    data().labData[2].value = 1.2F;
+
+    const struct {
+        PopupId id;
+        int item;
+        std::vector<std::string> texts;
+    } cards[] = {
+        {PopupId::PromotionInfo, 0, {text(StringId::MedalBonus, {1.7}), text(StringId::MedalBonus, {2.0})}},
+        {PopupId::SkillInfo,
+         SkillGoldRush,
+         {text(StringId::SkillDescription0 + SkillGoldRush, {2.5}),
+          text(StringId::SkillValue0 + SkillGoldRush, {2.5})}},
+        {PopupId::HqInfo, kTapUnit, {text(StringId::HqUnitDescription0 - kTapUnit, {10})}},
+        {PopupId::LabInfo,
+         labAt(LabGiantCannonTaps),
+         {labText(LabGiantCannonTaps, "28"), labText(LabGiantCannonTaps, "27")}},
+        {PopupId::LabInfo, labAt(2), {labText(2, "1.20")}},
+    };
+    for (const auto& card : cards) {
+        popup().popupItem = card.item;
+        battle().InitPopup(card.id);
+        Frames(1);
+        for (const std::string& shown : card.texts) {
+            EXPECT_TRUE(Shows(shown)) << Index(card.id) << ": " << shown;
+        }
+    }
+
+    // The taps left are worked out before they are cut to whole taps.
+    data().labData[LabMediumCannonTaps].value = 2.5F;
+    popup().popupItem = labAt(LabMediumCannonTaps);
+    battle().InitPopup(PopupId::LabInfo);
+    Frames(1);
+    EXPECT_TRUE(Shows(labText(LabMediumCannonTaps, "9")));
 }
 
 TEST_F(PopupTest, NoTextOfAnInfoCardOrAToastIsLeftWithAPlaceholder) {
@@ -198,8 +260,29 @@ TEST_F(PopupTest, EachOptionSwitchIsSavedAtOnceShownAtOnceAndClicksOnlyWhenItCan
     EXPECT_EQ(popup().cloudState, CloudAskLoad);
 }
 
+TEST_F(PopupTest, TheNoticeOfAQuitSpeaksOfHalfAsMuchAgainAsAKillPays) {
+    Start();
+    data().rewardGold = 100;
+    battle().InitPopup(PopupId::Exit);
+    EXPECT_THAT(battle().PopupString[DialogText::FirstFree].text, testing::HasSubstr("150"));
+}
+
+TEST_F(PopupTest, ASupplyBoxOffersItsGemsAndPaysThemAfterTheVideo) {
+    for (const auto& [kind, gems] : {std::pair(GiftKind::FiveGems, 5), {GiftKind::ThreeGems, 3}}) {
+        Start();
+        battle().supply.giftKind = kind;
+        battle().InitPopup(PopupId::Supply);
+        Frames(1);
+        EXPECT_TRUE(Shows(FormatText("%d %s", {gems, battle().layer->getString(StringId::Gems)})));
+        game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
+        Tap(PopupButton::VideoLink);
+        Frames(1);
+        EXPECT_EQ(progress().gems, gems);
+    }
+}
+
 TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
-    Start([](UserData& data) { data.gameData.gems = data.shopData[ShopRowGoldPack].price; });
+    Start([](UserData& data) { data.gameData.gems = 100; });
     game->TakeCalls();
     popup().popupItem = ShopRowGoldPack;
     const std::pair<PopupButton, int> answers[] = {
@@ -211,7 +294,7 @@ TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
         EXPECT_DOUBLE_EQ(data().gold, packs * 50 * data().bossGold);
     }
 
-    progress().gems = data().shopData[ShopRowFirstTankLock].price;
+    progress().gems = 100;
     popup().popupItem = ShopRowFirstTankLock;
     battle().InitPopup(PopupId::Shop);
     const int writes = files.writeCount;
