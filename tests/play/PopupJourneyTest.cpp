@@ -194,6 +194,39 @@ TEST_F(PopupJourneyTest, ACloudCopyThatCannotBePlayedIsReportedAndChangesNothing
     }
 }
 
+TEST_F(PopupJourneyTest, ATransferThatFailsSaysWhichWayItFailed) {
+    const struct {
+        PopupButton direction;
+        std::string_view method;
+        std::optional<std::int32_t> answer;
+        StringId result;
+    } cases[] = {
+        {PopupButton::CloudSave, "getStateSave", 2, StringId::CloudSaveFailed},
+        {PopupButton::CloudSave, "isSignedIn", 0, StringId::CloudSaveFailed},
+        {PopupButton::CloudLoad, "getLoadDataLength", 0, StringId::CloudLoadFailed},
+        {PopupButton::CloudLoad, "isSignedIn", 0, StringId::CloudLoadFailed},
+    };
+    for (const auto& transfer : cases) {
+        SCOPED_TRACE(transfer.method);
+        Start();
+        game->Answer("isSignedIn", 1);
+        Tap(MainButton::Option);
+        Tap(transfer.direction);
+        game->Answer(transfer.method, transfer.answer);
+        game->TakeCalls();
+        Tap(PopupButton::DialogRight);
+        Frames(1);
+        EXPECT_TRUE(Shows(transfer.result));
+        const bool asked = std::ranges::any_of(game->TakeCalls(), [](const headless::HostCall& call) {
+            return call.method == "saveCloudData" || call.method == "cloudLoadData";
+        });
+        EXPECT_EQ(asked, transfer.method != "isSignedIn") << "a player who has signed out sends nothing";
+        Tap(PopupButton::DialogOk);
+        EXPECT_EQ(Open(), PopupId::None);
+        game->Answer(transfer.method, std::nullopt);
+    }
+}
+
 TEST_F(PopupJourneyTest, TheEndingLeadsBackToTheLastStageWhetherWatchedOrSkipped) {
     for (const bool skip : {false, true}) {
         BeatBossOf(kLastStage);
