@@ -1,4 +1,6 @@
 // The popups that lead the player from one part of the game to the next.
+#include <gmock/gmock.h>
+
 #include "desktop/GameServices.h"
 #include "framework/FileSystem.h"
 #include "play/PopupTest.h"
@@ -66,6 +68,24 @@ TEST_F(PopupJourneyTest, TheBackKeyTurnsTheTutorialsPagesAtOnce) {
     EXPECT_FALSE(Played("sfx_touch"));
 }
 
+TEST_F(PopupJourneyTest, EachTutorialPageTakesATapFromItsTwelfthFrameOn) {
+    StartNewGame();
+    int framesShown = 1;  // The first page has had one when the game is handed over.
+    for (const MenuTab tab : {MenuTab::Hq, MenuTab::Tank, MenuTab::Lab}) {
+        SCOPED_TRACE(Index(tab));
+        Frames(11 - framesShown);
+        audio.effects.clear();
+        TapField();
+        ASSERT_TRUE(battle().gamePause.Shows(tab)) << "the eleventh frame is still too soon";
+        EXPECT_FALSE(Played("sfx_touch"));
+        Frames(1);
+        TapField();
+        EXPECT_TRUE(Played("sfx_touch"));
+        framesShown = 0;
+    }
+    EXPECT_TRUE(progress().tutorialDone);
+}
+
 TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeTheBattleResumes) {
     constexpr int kKept = 2;
     Start([](UserData& data) {
@@ -117,6 +137,31 @@ TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeThe
     EXPECT_EQ(data().heroData[kKept].tankRow, keptTank);
     EXPECT_EQ(Calls("AdInterstitialLoad"), 1);
     ExpectBattleGoesOn();
+}
+
+TEST_F(PopupJourneyTest, APromotionRevealsANewTankEveryTenFramesPassingKeptSlotsByAndThenOffersOk) {
+    Start([](UserData& data) {
+        SetLateGame(data, 1, 305);
+        for (const int slot : {1, 4, 6}) {
+            data.heroData[slot].kept = true;
+        }
+    });
+    OpenPromotion();
+    Tap(PopupButton::PromotionConfirm);
+    std::vector<int> reveals;
+    int okFrom = 0;
+    int finalPictureFrom = 0;
+    // Frames as the popup counts them: -1 at the tap, 0 after the first update.
+    for (int frame = 0; frame <= 120; ++frame) {
+        audio.effects.clear();
+        Frames(1);
+        if (Played("sfx_promoted")) reveals.push_back(frame);
+        if (okFrom == 0 && popup().promotionStep == PromotionStep::Done) okFrom = frame;
+        if (finalPictureFrom == 0 && FindSprite("/pomotion.")) finalPictureFrom = frame;
+    }
+    EXPECT_THAT(reveals, testing::ElementsAre(10, 30, 40, 60, 80));
+    EXPECT_EQ(okFrom, 111);
+    EXPECT_EQ(finalPictureFrom, 116);
 }
 
 TEST_F(PopupJourneyTest, APromotionPromisesNoLabOnceTheLastLevelLeftToGrantHasBeenResearched) {
@@ -240,6 +285,54 @@ TEST_F(PopupJourneyTest, TheEndingLeadsBackToTheLastStageWhetherWatchedOrSkipped
         EXPECT_TRUE(audio.musicLoops);
         ExpectBattleGoesOn();
     }
+}
+
+TEST_F(PopupJourneyTest, TheChapterCardCrossesAtTheGlideSpeedOfTheWindowsWidth) {
+    // In and out, with two frames between them to load the chapter.
+    for (const auto& [width, frames] : {std::pair(1080.0F, 26), {540.0F, 50}}) {
+        options.windowSize = {width, width * 2};
+        BeatBossOf(kStagesPerChapter);
+        ASSERT_EQ(Open(), PopupId::ChapterCard);
+        int shown = 1;
+        for (; popup().IsOpen() && shown < 100; ++shown) {
+            Frames(1);
+        }
+        EXPECT_EQ(shown, frames) << width;
+    }
+}
+
+TEST_F(PopupJourneyTest, TheEndingFadesInHoldsAndFadesOutOverItsFramesAndATapCutsItToTheFadeOut) {
+    constexpr int kDimming = 128;  // Under every popup; the veil is the other black.
+    const auto veil = [this] {
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            if (sprite.texture && sprite.texture->name.ends_with("Fade/Black.qvi") &&
+                sprite.color.alpha != kDimming) {
+                return static_cast<int>(sprite.color.alpha);
+            }
+        }
+        return 0;
+    };
+    BeatBossOf(kLastStage);
+    ASSERT_EQ(Open(), PopupId::Ending);
+    std::vector<int> veils{veil()};
+    while (popup().IsOpen() && veils.size() < 300) {
+        Frames(1);
+        veils.push_back(veil());
+    }
+    EXPECT_EQ(veils.size(), 236U);
+    // By frame, the first being the one that the ending opens in.
+    for (const auto& [frame, alpha] :
+         {std::pair(1, 245), {15, 105}, {16, 0}, {221, 0}, {222, 110}, {235, 240}}) {
+        EXPECT_EQ(veils.at(frame - 1), alpha) << frame;
+    }
+
+    BeatBossOf(kLastStage);
+    Frames(100);
+    TapField();
+    Frames(24);
+    EXPECT_EQ(Open(), PopupId::Ending);
+    Frames(1);
+    EXPECT_EQ(Open(), PopupId::None);
 }
 
 TEST_F(PopupJourneyTest, AnOfferWaitsUntilThePopupThatItLandsUnderHasRunItsCourse) {
