@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
+
 #include "battle/TextFormat.h"
 
 namespace {
@@ -154,6 +157,30 @@ TEST_F(PopupTest, AnInfoCardShowsTheFactorsAndTapsThatTheGameWorksWith) {
     EXPECT_TRUE(Shows(labText(LabMediumCannonTaps, "9")));
 }
 
+TEST_F(PopupTest, EachTapLabCountsTheTapsLeftToItsOwnUnitAndEveryOtherLabShowsItsValue) {
+    // By lab: the HQ unit whose taps it lowers, or -1.
+    constexpr std::pair<int, int> kLabs[] = {{0, 4}, {1, 3}, {3, 2}, {6, 1}, {2, -1}, {4, -1}};
+    Start([&kLabs](UserData& data) {
+        for (const auto& lab : kLabs) {
+            data.unLockLab(lab.first);
+        }
+    });
+    for (int unit = 0; unit < kHqCount; ++unit) {
+        data().hqData[unit].tapsNeeded = 20 + unit;
+    }
+    for (const auto& [lab, unit] : kLabs) {
+        data().labData[lab].value = 2;
+        popup().popupItem =
+            static_cast<int>(std::ranges::find(data().labOrder, lab) - data().labOrder.begin());
+        battle().InitPopup(PopupId::LabInfo);
+        Frames(1);
+        const std::string_view label =
+            battle().layer->getString(StringId::LabEffect0 + UserData::getLab_30(lab));
+        EXPECT_TRUE(Shows(std::string(label) + (unit < 0 ? " 2.00" : " " + std::to_string(18 + unit))))
+            << lab;
+    }
+}
+
 TEST_F(PopupTest, NoTextOfAnInfoCardOrAToastIsLeftWithAPlaceholder) {
     const std::pair<PopupId, int> popups[] = {{PopupId::HqInfo, kHqCount},
                                               {PopupId::SkillInfo, kSkillCount},
@@ -260,6 +287,74 @@ TEST_F(PopupTest, EachOptionSwitchIsSavedAtOnceShownAtOnceAndClicksOnlyWhenItCan
     EXPECT_EQ(popup().cloudState, CloudAskLoad);
 }
 
+TEST_F(PopupTest, TheOptionsShowABannerOnlyWhereTheWindowHasRoomForItBelowThem) {
+    const struct {
+        engine::Size window;
+        bool banner;
+    } cases[] = {{{1080, 1525}, false}, {{1080, 1526}, true}, {{540, 807}, false}, {{540, 808}, true}};
+    for (const auto& [window, banner] : cases) {
+        options.windowSize = window;
+        Start();
+        game->TakeCalls();
+        Tap(MainButton::Option);
+        ASSERT_EQ(Open(), PopupId::Option);
+        EXPECT_EQ(Calls("BottomAdBannerOn"), banner) << window.width << " x " << window.height;
+    }
+}
+
+TEST_F(PopupTest, TheSleepScreenShowsTheGoldTheStageTheWaveOfTenAndTheEnemysBar) {
+    // The glyphs of a font on the top line, from left to right, as "glyph@x".
+    const auto glyphs = [this](std::string_view font) {
+        std::multimap<float, std::string> byX;
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            const std::string stem = std::filesystem::path(sprite.texture->name).stem();
+            if (!stem.starts_with(font) || sprite.position.y != 50) continue;
+            byX.emplace(sprite.position.x, stem.substr(stem.find('_') + 1));
+        }
+        std::string text;
+        for (const auto& [x, glyph] : byX) {
+            text += (text.empty() ? "" : " ") + glyph + "@" + std::to_string(std::lround(x));
+        }
+        return text;
+    };
+    const struct {
+        double gold;
+        double countingUp;
+        bool boss;
+        double hitPoints;  // Of a whole enemy.
+        std::string_view goldGlyphs;
+        std::string_view waveGlyphs;
+        float bar;
+    } cases[] = {
+        {999, 0, false, 0.5, "9@100 9@118 9@136", "7@502", 121},
+        {900, 400.5, false, 1, "5@100 0@118 0@136", "7@502", 242},
+        {1000, 0, false, 1, "1@109 point@127 0@145 0@163 a@188", "7@502", 242},
+        {1000, 0.5, true, 0.25, "9@100 9@118 9@136", "1@486 0@502", 60.5},
+        {5, 0, true, 0, "5@100", "1@486 0@502", 0},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.gold);
+        Start([&shown](UserData& data) {
+            SetStage(data, 42);
+            data.gameData.wave = 7;
+            SetGold(data, shown.gold);
+            if (shown.boss) SetBossFight(data);
+        });
+        Tap(MainButton::Option);
+        Tap(PopupButton::Sleep);
+        battle().gain = {.goldPending = shown.countingUp};
+        data().curHP = shown.hitPoints * (shown.boss ? data().bossHP : data().enemyHP);
+        Frames(1);
+        EXPECT_EQ(glyphs("no34"), shown.goldGlyphs);
+        EXPECT_EQ(glyphs("no30"), "4@410 2@426 " + std::string(shown.waveGlyphs) + " slash@520 1@536 0@552");
+        const engine::Sprite* bar = FindSprite("top_gage_hp");
+        ASSERT_EQ(bar != nullptr, shown.bar > 0);
+        if (!bar) continue;
+        EXPECT_FLOAT_EQ(bar->textureRect.width, shown.bar);
+        EXPECT_FLOAT_EQ(bar->position.x - shown.bar / 2, 693);
+    }
+}
+
 TEST_F(PopupTest, TheNoticeOfAQuitSpeaksOfHalfAsMuchAgainAsAKillPays) {
     Start();
     data().rewardGold = 100;
@@ -279,6 +374,20 @@ TEST_F(PopupTest, ASupplyBoxOffersItsGemsAndPaysThemAfterTheVideo) {
         Frames(1);
         EXPECT_EQ(progress().gems, gems);
     }
+}
+
+TEST_F(PopupTest, TheThirdSupplyBoxOffersFiveKillsWorthOfGoldForAVideo) {
+    Start([](UserData& data) { data.gameData.supplyBoxCount = 2; });
+    data().rewardGold = 1000;
+    CatchBox();
+    ASSERT_EQ(Open(), PopupId::Supply);
+    Frames(1);
+    EXPECT_TRUE(Shows(FormatText("%s %s", {"5.00A", battle().layer->getString(StringId::Gold)})));
+    const double gold = data().gold;
+    game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
+    Tap(PopupButton::VideoLink);
+    Frames(1);
+    EXPECT_EQ(data().gold, gold + 5000);
 }
 
 TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
