@@ -136,6 +136,23 @@ TEST_F(PanelTest, APanelSlidesInIsReplacedInPlaceAndSlidesOut) {
     EXPECT_FALSE(battle().newNotice[TabIndex(MenuTab::Hq)]);
 }
 
+TEST_F(PanelTest, APanelSlidesInAndOutInFramesThatFollowTheWindowsWidth) {
+    for (const auto& [width, frames] : {std::pair(1080.0F, 10), {540.0F, 19}}) {
+        options.windowSize = {width, width * 16 / 9};
+        Start();
+        Tap(MainButton::HqTab);
+        Frames(frames - 1);
+        EXPECT_TRUE(battle().IsMoving()) << width;
+        Frames(1);
+        EXPECT_FALSE(battle().IsMoving()) << width;
+        Tap(MainButton::PanelClose);
+        Frames(frames - 1);
+        EXPECT_TRUE(battle().gamePause.open) << width;
+        Frames(1);
+        EXPECT_FALSE(battle().gamePause.open) << width;
+    }
+}
+
 TEST_F(PanelTest, TheListFollowsADragFliesOnAfterAFlingAndSpringsBack) {
     Start([](UserData& data) { SetGold(data, 1e9); });
     OpenTab(MenuTab::Hq);
@@ -361,6 +378,22 @@ TEST_F(PanelTest, ARowTurnsAtItsTopLevelAndThePromotionAtItsStage) {
     }
 }
 
+TEST_F(PanelTest, ThePromotionRowIsReadyAndMarkedTheFrameAfterItsStageIsReached) {
+    Start([](UserData& data) {
+        SetStage(data, kPromotionOpens - 1);
+        SetBossFight(data);
+    });
+    OpenTab(MenuTab::Hq);
+    BringIntoView(kPromotionRow);
+    ASSERT_EQ(Row(kPromotionRow).state, RowStateLocked);
+    DestroyEnemy();
+    ASSERT_TRUE(RunUntil([this] { return progress().stage == kPromotionOpens; }));
+    Frames(1);
+    EXPECT_EQ(Row(kPromotionRow).state, RowStateReady);
+    EXPECT_TRUE(battle().promotionNotice);
+    EXPECT_TRUE(ShowsMessage(StringId::MessagePromotionOpen));
+}
+
 TEST_F(PanelTest, ATopLevelThatCameForFreeIsNotSoldInTheSameFrame) {
     Start([](UserData& data) {
         SetStage(data, 1000);
@@ -577,6 +610,10 @@ TEST_F(PanelTest, TheLeaderboardGetsTheBestStageOnlyAfterAPromotion) {
     progress().bestStage = 80;
     Tap(MainButton::Header1);
     EXPECT_THAT(CallsOf("submitScore1"), ElementsAre(12, 80));
+    game->Back();
+    progress().stage = 81;
+    Tap(MainButton::Header1);
+    EXPECT_THAT(CallsOf("submitScore1"), ElementsAre(81)) << "or the stage, when it is further";
 }
 
 TEST_F(PanelTest, TheShopOffersWhatTheGemsCoverAndAVideoWhenThereIsOne) {
@@ -610,6 +647,18 @@ TEST_F(PanelTest, TheShopOffersWhatTheGemsCoverAndAVideoWhenThereIsOne) {
     Skip(kSecondMs);
     Frames(1);
     EXPECT_EQ(Row(ShopRowVideo).state, RowStateReady);
+}
+
+TEST_F(PanelTest, TheGoldPackSpeaksOfFiftyBossesWorthOfGold) {
+    Start();
+    for (const auto& [bossGold, amount] : {std::pair(19.0, "950"), {20.0, "1.00A"}, {1000.0, "50.00A"}}) {
+        data().bossGold = bossGold;
+        OpenTab(MenuTab::Shop);
+        EXPECT_EQ(battle().MenuString[MenuText::GoldPack].text,
+                  FormatText(battle().layer->getString(StringId::GoldPackDescription), {amount, amount}));
+        Tap(MainButton::PanelClose);
+        Settle();
+    }
 }
 
 TEST_F(PanelTest, EveryGemRowIsSoldForItsPrice) {
