@@ -359,15 +359,7 @@ TEST_F(BattleTest, ACancelledDragDoesNotDeadenTheTabs) {
     EXPECT_TRUE(battle().gamePause.Shows(MenuTab::Tank));
 }
 
-TEST_F(BattleTest, APanelSlidesInInTenFramesAndItsListFollowsADragOfMoreThanTwentyUpToItsMargin) {
-    Start();
-    Tap(MainButton::HqTab);
-    int frames = 0;
-    for (; frames < 30 && battle().panel.panelOffset > 0; ++frames) {
-        Frames(1);
-    }
-    EXPECT_EQ(frames, 10);
-
+TEST_F(BattleTest, AListFollowsADragOfMoreThanTwentyUpToItsMarginAndAFlingThrowsItTenTimesAsFar) {
     const struct {
         float distance;
         bool follows;

@@ -715,15 +715,6 @@ TEST_F(PanelTest, EachBoostRunsForItsOwnTime) {
     }
 }
 
-TEST_F(PanelTest, TheHqTapsByItselfFiveTimesASecondWhileItsItemRuns) {
-    Start([](UserData& data) { data.shopData[ShopRowHqAuto2Min].owned = 1; });
-    OpenTab(MenuTab::Shop);
-    TapAction(ShopRowHqAuto2Min);
-    ASSERT_TRUE(progress().hqAutoOn);
-    Frames(60);
-    EXPECT_EQ(data().lastSecondTaps, 5);
-}
-
 TEST_F(PanelTest, ARunningBoostHoldsUpTheOtherRowsOfItsKind) {
     for (const PlayTank::Boost* boost : {&PlayTank::kCrossFire, &PlayTank::kHqAuto}) {
         const int shortRow = boost->firstRow;

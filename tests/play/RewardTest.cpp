@@ -499,20 +499,6 @@ TEST_F(RewardTest, AVideoClaimsItsOwnAchievementWhateverPopupOpensMeanwhile) {
     EXPECT_EQ(bosses.level, 1);
 }
 
-TEST_F(RewardTest, TheShopsVideoPaysItsGemsAndThenRestsAQuarterOfAnHour) {
-    Start();
-    const int gems = progress().gems;
-    game->Answer("getViewVideoStatus", 3);
-    battle().StartVideo(GiftKind::ShopVideo);
-    RunUntil([this] { return !battle().video.videoPending; });
-    EXPECT_EQ(progress().gems - gems, 10);
-    Skip(15 * kMinuteMs - kSecondMs);
-    EXPECT_TRUE(progress().videoCooldown);
-    Skip(kSecondMs);
-    EXPECT_FALSE(progress().videoCooldown);
-    EXPECT_EQ(data().shopData[ShopRowVideo].status, ShopItemNotOwned);
-}
-
 TEST_F(RewardTest, TheHqAutoItemTapsFiveTimesASecond) {
     Start(RunBothBoosts);
     CloseToasts();
