@@ -12,17 +12,8 @@ struct HudTest : PlayTest {
     std::string Glyphs(const std::function<void()>& draw) {
         game->GetState().CleanLayer();
         draw();
-        std::multimap<float, std::string> byX;
-        for (const engine::Sprite& sprite : battle().layer->rootLayer->sprites()) {
-            const std::string& path = sprite.texture->name;
-            const std::size_t start = path.rfind('_') + 1;
-            byX.emplace(sprite.position.x, path.substr(start, path.rfind('.') - start));
-        }
-        std::string text;
-        for (const auto& [x, glyph] : byX) {
-            text += (text.empty() ? "" : " ") + glyph + "@" + std::to_string(std::lround(x));
-        }
-        return text;
+        return GlyphsAt(
+            GlyphsByX(battle().layer->rootLayer->sprites(), [](const engine::Sprite&) { return true; }));
     }
 };
 

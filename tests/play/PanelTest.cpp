@@ -83,18 +83,14 @@ struct PanelTest : PlayTest {
     // The glyphs on the multiplier button, from left to right.
     std::string MultiplierLabel() {
         const engine::Point button = battle().MainButtons[MainButton::Multiplier].pos;
-        std::vector<std::pair<float, std::string>> glyphs;
-        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+        const auto onButton = [button](const engine::Sprite& sprite) {
             const engine::Point offset = sprite.position - button;
-            if (!sprite.texture || std::abs(offset.y) > 1 || std::abs(offset.x) > 100) continue;
-            const std::string stem = std::filesystem::path(sprite.texture->name).stem();
-            if (!stem.starts_with("no3")) continue;
-            glyphs.emplace_back(sprite.position.x, stem.substr(stem.find('_') + 1));
-        }
-        std::ranges::sort(glyphs);
+            return std::abs(offset.y) <= 1 && std::abs(offset.x) <= 100 &&
+                   std::filesystem::path(sprite.texture->name).stem().string().starts_with("no3");
+        };
         std::string label;
-        for (const auto& glyph : glyphs) {
-            label += glyph.second;
+        for (const auto& [x, glyph] : GlyphsByX(game->LastFrame().sprites, onButton)) {
+            label += glyph;
         }
         return label;
     }

@@ -305,17 +305,10 @@ TEST_F(PopupTest, TheOptionsShowABannerOnlyWhereTheWindowHasRoomForItBelowThem) 
 TEST_F(PopupTest, TheSleepScreenShowsTheGoldTheStageTheWaveOfTenAndTheEnemysBar) {
     // The glyphs of a font on the top line, from left to right, as "glyph@x".
     const auto glyphs = [this](std::string_view font) {
-        std::multimap<float, std::string> byX;
-        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
-            const std::string stem = std::filesystem::path(sprite.texture->name).stem();
-            if (!stem.starts_with(font) || sprite.position.y != 50) continue;
-            byX.emplace(sprite.position.x, stem.substr(stem.find('_') + 1));
-        }
-        std::string text;
-        for (const auto& [x, glyph] : byX) {
-            text += (text.empty() ? "" : " ") + glyph + "@" + std::to_string(std::lround(x));
-        }
-        return text;
+        return GlyphsAt(GlyphsByX(game->LastFrame().sprites, [font](const engine::Sprite& sprite) {
+            return std::filesystem::path(sprite.texture->name).stem().string().starts_with(font) &&
+                   sprite.position.y == 50;
+        }));
     };
     const struct {
         double gold;
