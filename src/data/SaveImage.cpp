@@ -99,12 +99,10 @@ std::optional<Progress> DecodeProgress(engine::ByteView image, int tankCount) {
 constexpr int kHalfBits = 32;
 
 std::int64_t SaveMoment(const Progress& progress) {
-    // Far enough from either end that a stamp can be read against it without overflowing.
-    constexpr std::int64_t kLatestMoment = std::numeric_limits<std::int64_t>::max() / 2;
     const std::int64_t moment = std::int64_t{progress.saveMomentHigh} * (std::int64_t{1} << kHalfBits) +
                                 static_cast<std::uint32_t>(progress.saveMomentLow);
-    // A high half of 0 is a day in January 1970: a clock that says so is no clock to read stamps against.
-    return progress.saveMomentHigh > 0 && moment < kLatestMoment ? moment : 0;
+    // A machine without a clock battery may well save in January 1970, and its moments are as real as any.
+    return moment >= kEarliestMoment && moment <= kLatestMoment ? moment : 0;
 }
 
 void SetSaveMoment(Progress& progress, std::int64_t moment) {

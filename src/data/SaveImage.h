@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "data/GameData.h"
@@ -99,6 +100,11 @@ SaveImage EncodeProgress(const Progress& progress);
 // Nothing when the image is short, of another version, or holds a value that the game could not play on.
 // `tankCount` is the number of rows in the tank table.
 std::optional<Progress> DecodeProgress(engine::ByteView image, int tankCount);
+
+// The moments of the clock that a save keeps: after its start, and far enough from the end of its range that
+// a stamp can be read against one without overflowing.
+inline constexpr std::int64_t kEarliestMoment = 1;
+inline constexpr std::int64_t kLatestMoment = std::numeric_limits<std::int64_t>::max() / 2 - 1;
 
 // The moment of the save that wrote the file; 0 for a file of an older game, or one that makes no sense.
 std::int64_t SaveMoment(const Progress& progress);

@@ -1,7 +1,6 @@
 // What runs on the wall clock: skills, boosts, the rewards for coming back, boxes and videos.
 #include <set>
 
-#include "desktop/GameServices.h"
 #include "framework/FileSystem.h"
 #include "play/PlayTest.h"
 
@@ -129,27 +128,17 @@ void StampEverything(UserData& data, std::int64_t moment) {
     data.skillData[SkillGoldRush].cooldownTick = moment;
 }
 
-// As if saved 5 ms after the clock's start.
-void DateTo1970(headless::MemoryFiles& files, std::string_view name) {
-    engine::Bytes& image = files.written.find(name)->second;
-    int position = kSaveMomentOffset;
-    FileSystem::SetInt(5, image, position);
-    FileSystem::SetInt(0, image, position);
-}
-
 // The file keeps only the low 32 bits of a stamp, and a save writes the stamps of the game as they stand,
 // however far they lie from the save: a game left on for weeks, a clock set back, a copy loaded long after.
 TEST_F(RewardTest, StampsFarFromTheirSaveComeBackOnTheirOwnSideThroughARestartOrACloudCopy) {
     const struct {
         const char* what;
         std::int64_t fromSaveMs;  // From the moment of the save that writes the file.
-        bool in1970;
         bool longPast;
-    } cases[] = {{"24 days before", -24 * kLongDayMs, false, true},
-                 {"26 days before", -26 * kLongDayMs, false, true},
-                 {"30 days after", 30 * kLongDayMs, false, false},
-                 {"by a save dated to January 1970", 0, true, false}};
-    for (const auto& [what, fromSaveMs, in1970, longPast] : cases) {
+    } cases[] = {{"24 days before", -24 * kLongDayMs, true},
+                 {"26 days before", -26 * kLongDayMs, true},
+                 {"30 days after", 30 * kLongDayMs, false}};
+    for (const auto& [what, fromSaveMs, longPast] : cases) {
         for (const bool cloud : {false, true}) {
             SCOPED_TRACE(testing::Message() << "stamps " << what << (cloud ? ", in a cloud copy" : ""));
             int gems = 0;
@@ -158,7 +147,6 @@ TEST_F(RewardTest, StampsFarFromTheirSaveComeBackOnTheirOwnSideThroughARestartOr
                 Start([](UserData& data) { StampEverything(data, MultiTimer::GetNowMs()); });
                 gems = progress().gems;
                 data().Save(SaveTarget::Cloud);
-                if (in1970) DateTo1970(files, desktop::kCloudCopyFile);
                 Restart(-fromSaveMs);
                 ASSERT_TRUE(RunUntil([this] {
                     return progress().rewardTaken && !battle().popup.IsOpen() && !battle().IsMoving();
@@ -169,10 +157,6 @@ TEST_F(RewardTest, StampsFarFromTheirSaveComeBackOnTheirOwnSideThroughARestartOr
                     StampEverything(data, MultiTimer::GetNowMs() + offset);
                     gems = data.gameData.gems;
                 });
-                if (in1970) {
-                    DateTo1970(files, kProgressFile);
-                    Restart();
-                }
             }
             if (longPast) {
                 // Seven days' worth, of a tenth of a normal enemy's gold a minute.
@@ -193,6 +177,32 @@ TEST_F(RewardTest, StampsFarFromTheirSaveComeBackOnTheirOwnSideThroughARestartOr
             CloseToasts();
             EXPECT_EQ(progress().gems - gems, longPast ? data().dailyRewardGems[0] : 0);
         }
+    }
+}
+
+// A machine without a clock battery saves in January 1970 until the network sets its clock. Those are moments
+// like any other, so the file gives the same game at every later start: a week's gold, the reward of a week
+// that starts over, and nothing that still runs.
+TEST_F(RewardTest, AFileSavedOnAClockIn1970GivesTheSameGameAtEveryLaterStart) {
+    options.clockMs = 10 * kLongDayMs;
+    Start([](UserData& data) { StampEverything(data, MultiTimer::GetNowMs()); });
+    ASSERT_EQ(FileSystem::ByteToInt(files.written.at(std::string(kProgressFile)), kSaveMomentOffset + 4), 0)
+        << "the save's moment has a high half of 0";
+    const headless::MemoryFiles::Directory saved = files.written;
+    const int gems = progress().gems;
+    // In 2024, and two of them just after the clock's low 32 bits have come round to those of the save.
+    const std::int64_t lowBitsAgain = (std::int64_t{400} << 32) + options.clockMs;
+    for (const std::int64_t startMs :
+         {lowBitsAgain + 65 * std::int64_t{kMinuteMs}, lowBitsAgain + 2 * kLongDayMs,
+          headless::ManualClock::kDefaultStartMs}) {
+        SCOPED_TRACE(testing::Message() << "started at " << startMs);
+        files.written = saved;
+        Restart(startMs - game->NowMs());
+        EXPECT_DOUBLE_EQ(battle().offlineGold, 7 * 24 * 60 * data().rewardGold / 10);
+        EXPECT_FALSE(progress().crossFireOn || progress().hqAutoOn || progress().videoCooldown);
+        EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateReady);
+        CloseToasts();
+        EXPECT_EQ(progress().gems - gems, data().dailyRewardGems[0]);
     }
 }
 
