@@ -83,6 +83,7 @@ void PlayTank::RestartGame() {
 void PlayTank::SaveOnLeave() {
     if (loading || nextScreen != ScreenId::Battle) return;
     const UserData::SaveGuard oneWrite(*userData);
+    leaving = true;
     SettleKill();
     if (!quitting) userData->Save();
 }

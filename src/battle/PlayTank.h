@@ -519,6 +519,8 @@ public:
     float textOffsetY = 3;  // The host's texts sit a little high in their pictures.
     ScreenId nextScreen = ScreenId::Battle;
     bool quitting = false;
+    // The player is quitting or the window closing: a popup opened now would never be seen.
+    bool leaving = false;
     bool loading = true;
     int loadStep = 0;                                      // The LoadStep that comes next.
     int aux0 = 0, aux1 = 0, aux2 = 0, aux3 = 0, aux4 = 0;  // Reserved.

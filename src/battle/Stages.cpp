@@ -109,11 +109,11 @@ void PlayTank::ChagneStage() {
 }
 
 // The chapter card and the ending do the change themselves, but they must not break into the full-screen
-// popups.
+// popups, nor open on a screen that is going.
 void PlayTank::ChangeChapter() {
     const bool ending = userData->gameData.stage == kEndingStage;
-    const bool covered =
-        blackOut.sleepMode || popup.popupId == PopupId::Option || popup.popupId == PopupId::Promotion;
+    const bool covered = leaving || blackOut.sleepMode || popup.popupId == PopupId::Option ||
+                         popup.popupId == PopupId::Promotion;
     if (!covered) {
         InitPopup(ending ? PopupId::Ending : PopupId::ChapterCard);
     } else if (ending) {

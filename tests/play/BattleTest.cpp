@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -452,6 +455,62 @@ TEST_F(BattleTest, RestartingOrDisposingHalfWayThroughLoadingIsSafe) {
     Frames(12);
     WinWave();
     EXPECT_EQ(progress().wave, 2);
+}
+
+// Where a restart begins, and the boss that the chapter's enemies follow: none, in a chapter just begun.
+struct Begun {
+    int stage = 0;
+    int chapter = 0;
+    int lastBossSlot = 0;
+
+    bool operator==(const Begun&) const = default;
+};
+
+// Quit, or a closed window, in the frames between a chapter's last boss falling and the next enemy: a card
+// opened then would never be seen, so the chapter changes at once, and after the last boss the last stage is
+// fought again, as when a full-screen popup covers them.
+TEST_F(BattleTest, LeavingJustAfterAChaptersLastBossBeginsWhatItsCardWouldHave) {
+    const auto beatBoss = [this](int stage) {
+        Start([stage](UserData& data) {
+            SetStage(data, stage);
+            SetBossFight(data);
+        });
+        DestroyEnemy();
+        ASSERT_EQ(battle().gameStatus, GameStatus::EnemyDown);
+    };
+    const auto begun = [this] {
+        Restart();
+        return Begun{progress().stage, progress().chapter, progress().lastBossSlot};
+    };
+    for (const int stage : {kStagesPerChapter, kLastStage}) {
+        beatBoss(stage);
+        ASSERT_TRUE(RunUntil([this] { return battle().popup.IsOpen(); }));
+        ASSERT_TRUE(RunUntil([this] { return !battle().popup.IsOpen(); }, 900));
+        const Begun afterTheCard = begun();
+        for (const bool quit : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "stage " << stage << (quit ? ", quit" : ", window closed"));
+            ASSERT_NO_FATAL_FAILURE(beatBoss(stage));
+            if (quit) {
+                game->Back();
+                const std::array<std::string, 2> notices{
+                    battle().PopupString[DialogText::FirstFree].text,
+                    battle().PopupString[Nth(DialogText::FirstFree, 1)].text};
+                game->TakeCalls();
+                Tap(PopupButton::DialogLeft);
+                std::vector<std::string> sent;
+                for (const headless::HostCall& call : game->TakeCalls()) {
+                    if (call.method.starts_with("startPushTimer"))
+                        sent.push_back(std::get<std::string>(call.argument));
+                }
+                EXPECT_THAT(notices, testing::Each(testing::Not(testing::IsEmpty())));
+                EXPECT_THAT(sent, testing::ElementsAreArray(notices)) << "both notices, with their words";
+            } else {
+                game->Close();
+            }
+            ASSERT_TRUE(game->Ended());
+            EXPECT_EQ(begun(), afterTheCard);
+        }
+    }
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void PlayTank::TouchExitPopup(Point point, TouchPhase phase) {
 // Nothing of the screen is left when this returns. A kill is taken on to what it leads to, as when the window
 // is closed, so that its gold is kept.
 void PlayTank::Quit() {
+    leaving = true;
     SettleKill();
     if (!userData->optionData.pushOff) {
         Util::StartPushTimer(PopupString[ExitText::GoldNotice].text, PushTimerKind::First);
