@@ -39,8 +39,10 @@ inline void AddSizeOption(CLI::App& app, auto& size, const std::string& help) {
 
 // Reads the options, then runs the program. Whatever goes wrong ends as one line on stderr.
 inline int RunProgram(CLI::App& app, int argc, char** argv, auto run) {
-    // A reader of stdout or stderr that has gone is a failed write, not the end of the game and its progress.
+    // A reader of stdout or stderr that has gone, or a limit on the size of files that a parent has set, is a
+    // failed write, not the end of the game and its progress.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         app.parse(argc, argv);
         return run();

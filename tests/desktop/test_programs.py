@@ -3,6 +3,7 @@
 import itertools
 import json
 import os
+import resource
 import shutil
 import signal
 import stat
@@ -275,6 +276,17 @@ class DataFolder(DisplayTest):
         self.assertIn(f"cannot save the progress to {self.progress}", self.one_line_at_the_end(game))
 
 
+    def test_a_limit_on_the_size_of_files_fails_the_save_and_plays_on(self):
+        def limited():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))  # Less than a progress file.
+
+        game = self.start_game("--size", f"{self.WIDTH}x{self.HEIGHT}", stderr=subprocess.PIPE,
+                               preexec_fn=limited)
+        self.until(self.card_on_screen, "the card that says so", lambda: self.assert_running(game))
+        self.assertIn(f"cannot save the progress to {self.progress}", self.one_line_at_the_end(game))
+        self.assertFalse(self.progress.exists() or self.progress.with_name("vrdata.qvd.tmp").exists())
+
+
 class BadStart(ProgramTest):
     def package_without(self, table):
         package = self.folder / f"without-{len(table)}"
@@ -342,6 +354,18 @@ class Replay(ProgramTest):
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         print("frames 36\nstate", file=replay.stdin, flush=True)
         self.assertEqual(json.loads(replay.stdout.readline())["screenId"], 1)
+
+    def test_takes_a_clock_only_among_the_moments_that_a_save_keeps(self):
+        latest = (1 << 62) - 2  # Half the range of the clock, with room to read stamps against it.
+        for clock in (1, latest):
+            with self.subTest(clock):
+                (state,) = self.replay("frames 1500\nstate\n", "--clock", str(clock))
+                self.assertEqual(state["screenId"], 2)
+        for clock in (0, -1, latest + 1, (1 << 63) - 1):
+            with self.subTest(clock):
+                result = self.run_program("tank-replay", "--data-dir", self.data, f"--clock={clock}", "-")
+                self.assert_refused(result, f"from 1 to {latest} ms")
+                self.assertEqual(result.returncode, 2)
 
     def test_names_the_line_that_it_cannot_read(self):
         for line in ("jump", "frames", "frames -1", "frames 2x", "tap 1", "tap 1 nan", "back 1", "answer a b"):
