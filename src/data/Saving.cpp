@@ -177,14 +177,16 @@ engine::Bytes Download() {
     return image;
 }
 
-// A later version of the game, or a patient person, may still make sense of a refused file.
+// A later version of the game, or a patient person, may still make sense of a refused file. The numbering
+// stops at a name that cannot be looked at, and the rename to it then fails.
 void SetRefusedFileAside() {
+    engine::Files& files = engine::CurrentPlatform().files;
     const std::string stem = std::string(kProgressFile) + ".refused";
     std::string name = stem;
-    for (int number = 2; FileSystem::FileExists(name); ++number) {
+    for (int number = 2; files.LookUp(name) == engine::Presence::Present; ++number) {
         name = stem + std::to_string(number);
     }
-    if (!engine::CurrentPlatform().files.Rename(kProgressFile, name)) {
+    if (!files.Rename(kProgressFile, name)) {
         throw ProgressUnreadable("the progress in " + FullPath(kProgressFile) +
                                  " is damaged and cannot be set aside");
     }
@@ -236,6 +238,8 @@ bool UserData::Load(SaveTarget source) {
 
 void UserData::LoadOrStartProgress() {
     savedOptions.reset();
+    // A progress that cannot even be looked at refuses the start as one that cannot be read: only one that is
+    // surely not there makes way for a new game.
     if (FileSystem::FileExists(kProgressFile)) {
         const std::optional<engine::Bytes> image = FileSystem::LoadData(kProgressFile);
         if (!image) throw ProgressUnreadable("cannot read the progress in " + FullPath(kProgressFile));

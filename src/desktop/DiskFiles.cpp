@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <fstream>
 #include <limits>
@@ -75,6 +77,29 @@ bool WriteDraft(const fs::path& draft, engine::ByteView bytes, const struct stat
     return close(descriptor) == 0 && written;
 }
 
+// The length of the character of more than one byte that the text begins with, as long as it is a character
+// that shows: 0 for anything else.
+std::size_t Utf8Length(std::string_view text) {
+    constexpr char32_t kLastCharacter = 0x10FFFF;
+    constexpr char32_t kFirstSurrogate = 0xD800;
+    constexpr char32_t kLastSurrogate = 0xDFFF;
+    constexpr char32_t kLastControl = 0x9F;  // The second range of control characters ends here.
+    constexpr std::array<char32_t, 5> kFirstOfLength{0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(text.front());
+    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    if (length < 2 || length > 4 || text.size() < length) return 0;
+    char32_t character = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        character = character << 6 | (next & 0x3F);
+    }
+    const bool shows = character >= kFirstOfLength[length] && character > kLastControl &&
+                       character <= kLastCharacter &&
+                       (character < kFirstSurrogate || character > kLastSurrogate);
+    return shows ? length : 0;
+}
+
 bool Move(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
@@ -110,6 +135,34 @@ int LockFolder(const fs::path& folder, bool& taken) {
 
 }  // namespace
 
+std::string ShownPath(const fs::path& path) {
+    // The escapes of C, so that a name with a line break in it reads as one line, and any name as itself.
+    constexpr std::string_view kNamed = "\n\t\r\\";
+    constexpr std::string_view kLetters = "ntr\\";
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::error_code error;
+    const std::string whole = fs::absolute(path, error).native();
+    std::string_view rest = error ? path.native() : whole;
+    std::string shown;
+    while (!rest.empty()) {
+        if (const std::size_t length = Utf8Length(rest); length > 0) {
+            shown += rest.substr(0, length);
+            rest.remove_prefix(length);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(rest.front());
+        rest.remove_prefix(1);
+        if (const std::size_t named = kNamed.find(static_cast<char>(byte)); named != std::string_view::npos) {
+            shown += {'\\', kLetters[named]};
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return shown;
+}
+
 DiskFiles::DiskFiles(fs::path packageDirectory, fs::path dataDirectory, DirectoryLock* dataLock)
     : package(std::move(packageDirectory)), data(std::move(dataDirectory)), lock(dataLock) {}
 
@@ -117,21 +170,23 @@ std::optional<engine::Bytes> DiskFiles::ReadPackaged(std::string_view path) {
     return ReadWhole(package / path);
 }
 
-bool DiskFiles::Exists(std::string_view name) {
-    // Only what was looked at and found is there. A name that the system cannot look at, such as one too long
-    // for it, is where the search for a free name ends: the rename to it then fails, and says so.
+engine::Presence DiskFiles::LookUp(std::string_view name) {
     struct stat found {};
-    return lstat(Place(name).c_str(), &found) == 0;
+    if (lstat(Place(name).c_str(), &found) == 0) return engine::Presence::Present;
+    // Only the system's own "not found" says that nothing is there.
+    return errno == ENOENT ? engine::Presence::Absent : engine::Presence::Unknown;
 }
 
 std::optional<engine::Bytes> DiskFiles::Read(std::string_view name) {
-    return ReadWhole(data / name, kLargestDataFile);
+    return ReadWhole(Place(name), kLargestDataFile);
 }
 
 bool DiskFiles::Write(std::string_view name, engine::ByteView bytes) {
-    const std::optional<fs::path> target = lock == nullptr || lock->Holds() ? SavedPlace(name) : std::nullopt;
+    const fs::path place = Place(name);
+    const std::optional<fs::path> target =
+        lock == nullptr || lock->Holds() ? SavedPlace(place) : std::nullopt;
     if (target && Replace(*target, bytes, false)) {
-        if (linkSetAside == data / name) linkSetAside.reset();
+        if (linkSetAside == place) linkSetAside.reset();
         const auto [last, added] = unflushed.try_emplace(std::string(name));
         last->second.assign(bytes.begin(), bytes.end());
         return true;
@@ -150,7 +205,8 @@ void DiskFiles::Sync(std::string_view name) {
     // once more, flushed before its rename. Nothing is opened by name but the new draft, and a folder:
     // whatever another program may have put at the file's name is never opened, so it cannot hold the game
     // up.
-    const std::optional<fs::path> target = lock == nullptr || lock->Holds() ? SavedPlace(name) : std::nullopt;
+    const std::optional<fs::path> target =
+        lock == nullptr || lock->Holds() ? SavedPlace(Place(name)) : std::nullopt;
     if (!target || !Replace(*target, bytes, true)) return;
     // The file's new name is part of its folder, so that must reach the disk too.
     const int folder = open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -162,7 +218,7 @@ void DiskFiles::Sync(std::string_view name) {
 bool DiskFiles::Rename(std::string_view from, std::string_view to) {
     // A linked file is set aside beside the file that it names, and the link stays for the one saved in its
     // place.
-    const fs::path link = data / from;
+    const fs::path link = Place(from);
     const std::optional<fs::path> target = LinkTarget(link);
     const fs::path source = target.value_or(link);
     const fs::path destination = Place(to);
@@ -171,12 +227,12 @@ bool DiskFiles::Rename(std::string_view from, std::string_view to) {
         linkSetAside = link;
         targetSetAside = *target;
     }
-    if (from == kProgressFile) setAside = destination;
+    if (from == kProgressFile) setAside = ShownPath(destination);
     return true;
 }
 
 std::string DiskFiles::FullPath(std::string_view name) const {
-    return Place(name);
+    return ShownPath(Place(name));
 }
 
 std::optional<std::string> DiskFiles::TakeFirstFailedWrite() {
@@ -197,21 +253,20 @@ std::optional<fs::path> DiskFiles::LinkTarget(const fs::path& link) const {
     return link == linkSetAside ? std::optional(targetSetAside) : std::nullopt;
 }
 
-// A name that extends a linked file's, such as its draft or a copy set aside, lies beside the file that the
-// link names.
+// Where a name lies, for every look, read, write and rename alike. A name made from the progress's own, such
+// as a copy set aside, lies beside the file that a linked progress names. Every other name lies in the data
+// directory, whatever links stand at the names that it starts with.
 fs::path DiskFiles::Place(std::string_view name) const {
-    for (std::size_t dot = name.rfind('.'); dot != 0 && dot != std::string_view::npos;
-         dot = name.rfind('.', dot - 1)) {
-        if (std::optional<fs::path> target = LinkTarget(data / name.substr(0, dot)))
-            return *target += name.substr(dot);
+    const std::string_view made = name.starts_with(kProgressFile) ? name.substr(kProgressFile.size()) : "";
+    if (made.starts_with('.')) {
+        if (std::optional<fs::path> target = LinkTarget(data / kProgressFile)) return *target += made;
     }
     return data / name;
 }
 
-// Where a save of the name goes: the file itself, or the one that a link names. Nothing when what would be
-// replaced is no regular file, such as a device node, or a link names nothing.
-std::optional<fs::path> DiskFiles::SavedPlace(std::string_view name) const {
-    const fs::path path = data / name;
+// Where a save of what lies at the place goes: the file itself, or the one that a link names. Nothing when
+// what would be replaced is no regular file, such as a device node, or a link names nothing.
+std::optional<fs::path> DiskFiles::SavedPlace(const fs::path& path) const {
     struct stat found {};
     if (lstat(path.c_str(), &found) != 0 || S_ISREG(found.st_mode)) return path;
     const std::optional<fs::path> target = LinkTarget(path);
@@ -239,10 +294,10 @@ bool DiskFiles::Replace(const fs::path& target, engine::ByteView bytes, bool flu
 DirectoryLock::DirectoryLock(const fs::path& directory) : folder(directory) {
     bool taken = true;
     if (MakeFolders(folder)) descriptor = LockFolder(folder, taken);
-    if (!taken) throw std::runtime_error("another game is already running on " + folder.string());
+    if (!taken) throw std::runtime_error("another game is already running on " + ShownPath(folder));
     if (descriptor < 0) {
         throw std::system_error(errno, std::generic_category(),
-                                "cannot keep the progress in " + folder.string());
+                                "cannot keep the progress in " + ShownPath(folder));
     }
 }
 

@@ -12,11 +12,15 @@ inline constexpr std::string_view kProgressFile = "vrdata.qvd";
 
 class DirectoryLock;
 
+// How a path is named to the player, on a card or on stderr: in full, with whatever would not show as itself,
+// such as a line break or a byte of no character, written out as an escape.
+std::string ShownPath(const std::filesystem::path& path);
+
 // The package and the progress, as two directories. A writable file's folders are made when it is written.
-// One that is a link is saved where the link points, so that it stays a link, and its draft and a copy set
-// aside lie beside the file that it names. Only a regular file is ever replaced: a link to anything else, or
-// to nothing, fails the save. One that is larger than any that the game keeps is damaged, and reads as an
-// empty one.
+// One that is a link is saved where the link points, so that it stays a link, and its draft lies beside the
+// file that it names; so do the copies of a linked progress that are set aside. Only a regular file is ever
+// replaced: a link to anything else, or to nothing, fails the save. One that is larger than any that the game
+// keeps is damaged, and reads as an empty one.
 class DiskFiles : public engine::Files {
 public:
     // With a lock, nothing is written while another game holds the data directory.
@@ -27,8 +31,7 @@ public:
 
     std::optional<engine::Bytes> ReadPackaged(std::string_view path) override;
 
-    // False for what is not there, and for a name that cannot even be looked at.
-    bool Exists(std::string_view name) override;
+    engine::Presence LookUp(std::string_view name) override;
     std::optional<engine::Bytes> Read(std::string_view name) override;
     bool Write(std::string_view name, engine::ByteView bytes) override;
     void Sync(std::string_view name) override;
@@ -44,7 +47,7 @@ public:
 private:
     std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& link) const;
     std::filesystem::path Place(std::string_view name) const;
-    std::optional<std::filesystem::path> SavedPlace(std::string_view name) const;
+    std::optional<std::filesystem::path> SavedPlace(const std::filesystem::path& path) const;
     bool Replace(const std::filesystem::path& target, engine::ByteView bytes, bool flush);
 
     std::filesystem::path package;

@@ -54,6 +54,13 @@ public:
     virtual std::int64_t NowMs() const = 0;
 };
 
+// What a look at a name in the writable directory finds.
+enum class Presence : std::uint8_t {
+    Absent,  // Nothing is there.
+    Present,
+    Unknown,  // The name could not be looked at, such as one too long or in a folder that cannot be searched.
+};
+
 // The read-only package, and the writable directory that holds the progress.
 class Files {
 public:
@@ -62,7 +69,7 @@ public:
     // Nothing when the file is missing or cannot be read.
     virtual std::optional<Bytes> ReadPackaged(std::string_view path) = 0;
 
-    virtual bool Exists(std::string_view name) = 0;
+    virtual Presence LookUp(std::string_view name) = 0;
     virtual std::optional<Bytes> Read(std::string_view name) = 0;
     // Replaces the file whole or not at all, whenever the process dies.
     virtual bool Write(std::string_view name, ByteView bytes) = 0;

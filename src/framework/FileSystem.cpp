@@ -69,7 +69,7 @@ int FileSystem::getXMLStrLneth(std::span<const std::string> strings, int index) 
 }
 
 bool FileSystem::FileExists(std::string_view name) {
-    return Files().Exists(name);
+    return Files().LookUp(name) != engine::Presence::Absent;
 }
 
 std::optional<engine::Bytes> FileSystem::LoadData(std::string_view name) {

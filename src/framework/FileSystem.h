@@ -21,7 +21,7 @@ public:
     static std::string_view getXMLStr(std::span<const std::string> strings, int index);
     static int getXMLStrLneth(std::span<const std::string> strings, int index);
 
-    // The writable directory.
+    // The writable directory. A file that cannot be looked at may well be there.
     static bool FileExists(std::string_view name);
     static std::optional<engine::Bytes> LoadData(std::string_view name);
     // Replaces the file whole or not at all.

@@ -52,19 +52,38 @@ TEST_F(DiskFilesTest, AWriteReplacesTheWholeFileOrNothing) {
     fs::create_symlink("/dev/full", root / "data/cloud/copy.tmp");
     EXPECT_FALSE(files.Write("cloud/copy", engine::Bytes{4, 5}));
     EXPECT_EQ(files.Read("cloud/copy"), kept);
-    EXPECT_FALSE(files.Exists("cloud/copy.tmp"));
+    EXPECT_EQ(files.LookUp("cloud/copy.tmp"), engine::Presence::Absent);
 }
 
 TEST_F(DiskFilesTest, WhatIsThereButUnreadableIsNotTakenForMissing) {
     fs::create_directories(root / "data/folder");
     fs::create_symlink("loop", root / "data/loop");
     for (const char* name : {"folder", "loop"}) {
-        EXPECT_TRUE(files.Exists(name)) << name;
+        EXPECT_EQ(files.LookUp(name), engine::Presence::Present) << name;
         EXPECT_FALSE(files.Read(name)) << name;
     }
-    EXPECT_FALSE(files.Exists("missing"));
-    // Longer than any name can be, so that nothing is there.
-    EXPECT_FALSE(files.Exists(std::string(NAME_MAX + 1, 'x')));
+    EXPECT_EQ(files.LookUp("missing"), engine::Presence::Absent);
+    // Longer than any name can be, below a file, or through a loop: the system cannot even look, and only a
+    // look that finds nothing says that nothing is there.
+    std::ofstream(root / "data/file");
+    for (const std::string& name :
+         {std::string(NAME_MAX + 1, 'x'), std::string("file/inside"), std::string("loop/inside")}) {
+        EXPECT_EQ(files.LookUp(name), engine::Presence::Unknown) << name;
+    }
+}
+
+TEST_F(DiskFilesTest, OnlyALinkAtTheProgressItselfPlacesTheNamesMadeFromItBesideWhatItNames) {
+    const fs::path data = root / "data";
+    fs::create_directories(root / "elsewhere");
+    fs::create_directories(data);
+    fs::create_symlink(root / "elsewhere", data / "vrdata");
+    std::ofstream(data / kProgressFile) << "mine";
+    EXPECT_EQ(files.LookUp(kProgressFile), engine::Presence::Present);
+    EXPECT_EQ(files.Read(kProgressFile), (engine::Bytes{'m', 'i', 'n', 'e'}));
+    EXPECT_EQ(files.FullPath("vrdata.qvd.refused"), data / "vrdata.qvd.refused");
+    ASSERT_TRUE(files.Rename(kProgressFile, "vrdata.qvd.refused"));
+    EXPECT_EQ(TextOf(data / "vrdata.qvd.refused"), "mine");
+    EXPECT_TRUE(fs::is_empty(root / "elsewhere"));
 }
 
 TEST_F(DiskFilesTest, AFileLargerThanAnyThatTheGameKeepsReadsAsAnEmptyOne) {
@@ -108,7 +127,7 @@ TEST_F(DiskFilesTest, ADraftIsAlwaysANewFileAndNeverWrittenThroughALink) {
     // As a game that was killed between writing its draft and renaming it leaves one.
     std::ofstream(root / "data/vrdata.qvd.tmp") << "half";
     EXPECT_TRUE(files.Write(kProgressFile, saved));
-    EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
+    EXPECT_EQ(files.LookUp("vrdata.qvd.tmp"), engine::Presence::Absent);
 }
 
 TEST_F(DiskFilesTest, ALinkedFileIsSavedWhereItPointsAndStaysALink) {
@@ -125,7 +144,7 @@ TEST_F(DiskFilesTest, ALinkedFileIsSavedWhereItPointsAndStaysALink) {
     EXPECT_EQ(TextOf(target), "new");
     EXPECT_EQ(files.Read(kProgressFile), saved);
     EXPECT_FALSE(fs::exists(root / "elsewhere/progress.qvd.tmp"));
-    EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
+    EXPECT_EQ(files.LookUp("vrdata.qvd.tmp"), engine::Presence::Absent);
 }
 
 TEST_F(DiskFilesTest, AFlushKeepsTheLastSaveAsItWasAndNeverOpensWhatIsPutAtItsName) {
@@ -137,7 +156,7 @@ TEST_F(DiskFilesTest, AFlushKeepsTheLastSaveAsItWasAndNeverOpensWhatIsPutAtItsNa
     files.Sync(kProgressFile);
     EXPECT_EQ(files.Read(kProgressFile), (engine::Bytes{1, 2}));
     EXPECT_EQ(ModeOf(progress), kPlayerAlone);
-    EXPECT_FALSE(files.Exists("vrdata.qvd.tmp"));
+    EXPECT_EQ(files.LookUp("vrdata.qvd.tmp"), engine::Presence::Absent);
 
     // Opened to be flushed, a fifo would hold the game up until something wrote to it.
     ASSERT_TRUE(files.Write(kProgressFile, engine::Bytes{3}));
@@ -216,8 +235,8 @@ TEST_F(DiskFilesTest, ALinkedFileIsSetAsideBesideWhatItNamesAndALinkThatNamesNot
     std::ofstream(target) << "damaged";
 
     // As the game numbers the copies that it sets aside.
-    EXPECT_TRUE(files.Exists("vrdata.qvd.refused"));
-    EXPECT_FALSE(files.Exists("vrdata.qvd.refused2"));
+    EXPECT_EQ(files.LookUp("vrdata.qvd.refused"), engine::Presence::Present);
+    EXPECT_EQ(files.LookUp("vrdata.qvd.refused2"), engine::Presence::Absent);
     ASSERT_TRUE(files.Rename(kProgressFile, "vrdata.qvd.refused2"));
     const fs::path aside = target.parent_path() / "progress.qvd.refused2";
     EXPECT_EQ(TextOf(aside), "damaged");
@@ -279,6 +298,24 @@ TEST_F(DiskFilesTest, ASaveThatMakesTheDataDirectoryAgainLocksItAgain) {
     fs::remove_all(directory);
     EXPECT_TRUE(locked.Write(kProgressFile, engine::Bytes{3}));
     EXPECT_THROW(DirectoryLock{directory}, std::runtime_error);
+}
+
+TEST(ShownPath, NamesTheWholePathAndWritesOutWhatWouldNotShowAsItself) {
+    const struct {
+        std::string_view path;
+        std::string_view shown;
+    } cases[] = {
+        {"/data/진행 🎮/vrdata.qvd", "/data/진행 🎮/vrdata.qvd"},
+        {"/a\nb\tc\rd\\e", "/a\\nb\\tc\\rd\\\\e"},
+        {"/\x01\x1f\x7f", "/\\x01\\x1f\\x7f"},
+        // No character, cut short, too long a form, a surrogate, and a control character of the second range.
+        {"/\xff\xe1\x84/\xc0\xaf\xed\xa0\x80\xc2\x85",
+         "/\\xff\\xe1\\x84/\\xc0\\xaf\\xed\\xa0\\x80\\xc2\\x85"},
+    };
+    for (const auto& [path, shown] : cases) {
+        EXPECT_EQ(ShownPath(path), shown) << path;
+    }
+    EXPECT_EQ(ShownPath("rel/vrdata.qvd"), (fs::current_path() / "rel/vrdata.qvd").string());
 }
 
 TEST_F(DiskFilesTest, OnlyOneGameHoldsADirectory) {

@@ -41,7 +41,7 @@ bool MemoryFiles::Write(std::string_view name, engine::ByteView bytes) {
 }
 
 bool MemoryFiles::Rename(std::string_view from, std::string_view to) {
-    if (failWrites || !Exists(from)) {
+    if (failWrites || !written.contains(from)) {
         return false;
     }
     engine::Bytes bytes = std::move(written.extract(written.find(from)).mapped());

@@ -19,7 +19,9 @@ public:
     void AddPackaged(std::string_view path, std::string_view content);
 
     std::optional<engine::Bytes> ReadPackaged(std::string_view path) override;
-    bool Exists(std::string_view name) override { return written.contains(name); }
+    engine::Presence LookUp(std::string_view name) override {
+        return written.contains(name) ? engine::Presence::Present : engine::Presence::Absent;
+    }
     std::optional<engine::Bytes> Read(std::string_view name) override;
     bool Write(std::string_view name, engine::ByteView bytes) override;
     void Sync(std::string_view name) override { synced.emplace_back(name); }
