@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/Unicode.h"
+
 namespace desktop {
 namespace {
 
@@ -68,7 +70,10 @@ Card::Card(const CardContent& content, TextRasteriser& textRasteriser, engine::S
         AddRow(row);
     }
     if (!content.rows.empty()) height += kGap - (kRowPitch - kRowHeight);
-    AddParagraph(content.footnote, kFootnoteStyle);
+    // The footnote has what the window leaves of its height, above the button and the margin below.
+    const int below = (content.button.empty() ? 0 : kButtonHeight + kGap) + kMargin - kGap;
+    const int room = static_cast<int>(window.height / scale) - height - kGap - below;
+    AddParagraph(Fitting(content.footnote, kFootnoteStyle, room), kFootnoteStyle);
     if (!content.button.empty()) {
         buttonCaption = rasteriser.Arrange(content.button, kButtonStyle);
         buttonMiddle = height + kButtonHeight / 2;
@@ -106,6 +111,22 @@ void Card::AddParagraph(std::string_view text, const TextImageStyle& style) {
     const TextLayout layout = rasteriser.Arrange(text, style);
     Place(layout, height + layout.height / 2);
     height += layout.height + kGap;
+}
+
+// A text too long for the room, such as the path of a folder far down, gives up its middle to an ellipsis.
+std::string Card::Fitting(std::string_view text, const TextImageStyle& style, int room) {
+    if (rasteriser.Arrange(text, style).height <= room) return std::string(text);
+    const std::u32string characters = DecodeUtf8(text);
+    const auto shortened = [&characters](std::size_t kept) {
+        return EncodeUtf8(characters.substr(0, kept - kept / 2) + U'\u2026' +
+                          characters.substr(characters.size() - kept / 2));
+    };
+    std::size_t fits = 0;
+    for (std::size_t fails = characters.size(); fails - fits > 1;) {
+        const std::size_t kept = (fits + fails) / 2;
+        (rasteriser.Arrange(shortened(kept), style).height <= room ? fits : fails) = kept;
+    }
+    return shortened(fits);
 }
 
 void Card::AddRow(const CardContent::Row& row) {

@@ -41,6 +41,7 @@ private:
     };
 
     void AddParagraph(std::string_view text, const TextImageStyle& style);
+    std::string Fitting(std::string_view text, const TextImageStyle& style, int room);
     void AddRow(const CardContent::Row& row);
     void Place(TextLayout layout, int middle);
 

@@ -153,6 +153,31 @@ TEST_F(DesktopHostTest, ACardTakesAllInputUntilItsButtonClosesIt) {
     }
 }
 
+// A folder far down, as a path of the longest that the system takes would be.
+TEST_F(DesktopHostTest, ACardWithAPathTooLongForTheWindowShortensItAndStillFitsWithItsButton) {
+    std::string path;
+    while (path.size() < 3037) {
+        path += "/" + std::string(40, 'd') + "/진행";
+    }
+    for (const engine::Size window : {engine::Size{1080, 1920}, engine::Size{540, 960}}) {
+        for (const engine::Language language : {engine::Language::English, engine::Language::Korean}) {
+            SCOPED_TRACE(testing::Message()
+                         << window.width << " wide, language " << static_cast<int>(language));
+            host.emplace(fake.files, fake.clock, *rasteriser,
+                         DesktopHost::Settings{.windowSize = window, .language = language});
+            host->ShowSetAsideProgress(path);
+            const std::vector<engine::Sprite> sprites = host->CardSprites(fake.display);
+            ASSERT_EQ(sprites.size(), 3U);
+            const engine::Sprite& plate = sprites[1];
+            EXPECT_LE(plate.texture->height * plate.scaleY, window.height);
+            EXPECT_GT(plate.texture->height * plate.scaleY, window.height * 0.9F)
+                << "as much as fits is shown";
+            EXPECT_TRUE(Tap(sprites.back().position));
+            EXPECT_FALSE(host->ShowsCard());
+        }
+    }
+}
+
 TEST_F(DesktopHostTest, ATouchThatBeganOnACardNeverReachesTheGame) {
     AdVideoManager::onVideoPlay();
     EXPECT_TRUE(host->TakeTouch(TouchEvent::Began, {}));

@@ -220,6 +220,15 @@ class DataFolder(DisplayTest):
                 self.assertEqual(kept.stat().st_size, 1613)
                 self.progress.unlink()
 
+    def test_names_where_it_set_a_progress_aside_in_full_and_as_it_is(self):
+        odd = os.fsdecode(b"line\nbreak\ttab\xff")
+        (self.folder / odd).mkdir()
+        (self.folder / odd / "vrdata.qvd").write_bytes(b"damaged")
+        game = self.start_game("--data-dir", odd, cwd=self.folder, stderr=subprocess.PIPE)
+        shown = f"{self.folder}/line\\nbreak\\ttab\\xff/vrdata.qvd.refused"
+        self.assertTrue(self.one_line_at_the_end(game).endswith(shown))
+        self.assertEqual((self.folder / odd / "vrdata.qvd.refused").read_bytes(), b"damaged")
+
     def test_refuses_a_damaged_progress_that_it_cannot_set_aside_in_a_folder_of_the_longest_path(self):
         # Room for the progress's name, but not for the name of a copy set aside.
         longest = os.pathconf("/", "PC_PATH_MAX") - 1
