@@ -4,11 +4,22 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "data/SaveImage.h"
 #include "desktop/DiskFiles.h"
 #include "desktop/GameServices.h"
+
+// Every lock fails as it does on a file system that keeps none, while this is set.
+bool noLocks = false;
+
+extern "C" int __real_flock(int descriptor, int operation);   // NOLINT: the linker's names
+extern "C" int __wrap_flock(int descriptor, int operation) {  // NOLINT
+    if (!noLocks) return __real_flock(descriptor, operation);
+    errno = ENOLCK;
+    return -1;
+}
 
 namespace desktop {
 namespace {
@@ -316,6 +327,16 @@ TEST(ShownPath, NamesTheWholePathAndWritesOutWhatWouldNotShowAsItself) {
         EXPECT_EQ(ShownPath(path), shown) << path;
     }
     EXPECT_EQ(ShownPath("rel/vrdata.qvd"), (fs::current_path() / "rel/vrdata.qvd").string());
+}
+
+TEST_F(DiskFilesTest, AFileSystemWithoutLocksIsNoReasonNotToPlay) {
+    noLocks = true;
+    std::optional<DirectoryLock> lock;
+    EXPECT_NO_THROW(lock.emplace(root / "data"));
+    noLocks = false;
+    ASSERT_TRUE(lock);
+    DiskFiles locked(root / "package", root / "data", &*lock);
+    EXPECT_TRUE(locked.Write(kProgressFile, engine::Bytes{1}));
 }
 
 TEST_F(DiskFilesTest, OnlyOneGameHoldsADirectory) {

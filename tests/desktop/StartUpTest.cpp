@@ -13,13 +13,12 @@ namespace {
 
 using engine::Language;
 
-// Sets the locale's variables for one test, and puts back what they were.
+// Sets the locale's variables, or others, for one test, and puts back what they were.
 class Locale {
 public:
-    static constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-
-    Locale() {
-        for (const char* name : kVariables) {
+    explicit Locale(std::initializer_list<const char*> variables = {"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                                    "LANG"}) {
+        for (const char* name : variables) {
             const char* value = std::getenv(name);
             saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
@@ -65,6 +64,25 @@ TEST(StartUp, TheLanguageIsTheLocalesOwnAndOnlyKoreanOrJapaneseStandApart) {
     EXPECT_EQ(SystemLanguage(), Language::English);
 }
 
+TEST(StartUp, TheProgressIsKeptInTheDataHomeOrElseBelowHome) {
+    const Locale environment({"XDG_DATA_HOME", "HOME"});
+    const struct {
+        const char* dataHome;
+        const char* home;
+        const char* kept;
+    } cases[] = {{"/data", "/home/me", "/data/tank"},
+                 {"data", "/home/me", "/home/me/.local/share/tank"},  // Only an absolute one counts.
+                 {"", "/home/me", "/home/me/.local/share/tank"}};
+    for (const auto& [dataHome, home, kept] : cases) {
+        Locale::Set("XDG_DATA_HOME", dataHome);
+        Locale::Set("HOME", home);
+        EXPECT_EQ(DefaultDataDirectory(), kept) << dataHome;
+    }
+    Locale::Set("XDG_DATA_HOME", "");
+    Locale::Set("HOME", "");
+    EXPECT_THROW(DefaultDataDirectory(), std::runtime_error);
+}
+
 TEST(StartUp, AWindowSizeIsTwoSidesThatAWindowCanHave) {
     const auto size = ParseSize("540x960");
     ASSERT_TRUE(size);
@@ -73,6 +91,15 @@ TEST(StartUp, AWindowSizeIsTwoSidesThatAWindowCanHave) {
     for (const char* text :
          {"540", "540x", "x960", "540x960x", "540X960", "-540x960", "10x10", "540x99999", ""}) {
         EXPECT_FALSE(ParseSize(text)) << text;
+    }
+    // Each side from 64 to 8192 pixels, as the help says, both ends included.
+    for (const auto& [text, taken] : {std::pair("64x8192", true),
+                                      {"8192x64", true},
+                                      {"63x960", false},
+                                      {"540x63", false},
+                                      {"8193x960", false},
+                                      {"540x8193", false}}) {
+        EXPECT_EQ(ParseSize(text).has_value(), taken) << text;
     }
 }
 
