@@ -2,11 +2,13 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "data/SaveImage.h"
 #include "desktop/StartUp.h"
 
 namespace desktop {
@@ -35,6 +37,26 @@ inline void AddSizeOption(CLI::App& app, auto& size, const std::string& help) {
         size = *parsed;
     };
     app.add_option_function<std::string>("--size", set, help + ", " + sides)->type_name("WxH");
+}
+
+// Only a moment that a save keeps: on another, a save would take the clock for none at all, or overflow as it
+// read its stamps back.
+inline void AddClockOption(CLI::App& app, std::int64_t& clockMs, const std::string& help) {
+    const std::string kept =
+        "from " + std::to_string(kEarliestMoment) + " to " + std::to_string(kLatestMoment) + " ms after 1970";
+    const CLI::Validator keptMoment(
+        [kept](const std::string& text) {
+            std::int64_t ms = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+            const bool inside = error == std::errc{} && end == text.data() + text.size() &&
+                                ms >= kEarliestMoment && ms <= kLatestMoment;
+            return inside ? std::string() : text + " is no moment that the game keeps: " + kept;
+        },
+        "", "a moment that the game keeps");
+    app.add_option("--clock", clockMs, help + ", " + kept)
+        ->type_name("UNIX_MS")
+        ->capture_default_str()
+        ->check(keptMoment);
 }
 
 // Reads the options, then runs the program. Whatever goes wrong ends as one line on stderr.

@@ -58,9 +58,8 @@ int main(int argc, char** argv) try {
         "tank-bot");
     Options options;
     desktop::AddPackageOption(app, options.package);
-    app.add_option("--clock", options.game.clockMs, "Where the clock starts, which decides the player's luck")
-        ->type_name("UNIX_MS")
-        ->capture_default_str();
+    desktop::AddClockOption(app, options.game.clockMs,
+                            "Where the clock starts, which decides the player's luck");
     app.add_option("--hours", options.hours, "Stops after so many hours of play, if the ending has not come")
         ->check(CLI::Range(0.0, 10'000.0))
         ->capture_default_str();

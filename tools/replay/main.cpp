@@ -1,8 +1,6 @@
-#include <charconv>
 #include <fstream>
 #include <iostream>
 
-#include "data/SaveImage.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DiskFiles.h"
 #include "replay/Script.h"
@@ -63,22 +61,7 @@ int main(int argc, char** argv) try {
     desktop::AddPackageOption(app, options.package);
     desktop::AddSizeOption(app, options.game.windowSize, "The window's size (default: 1080x1920)");
     desktop::AddLanguageOption(app, options.game.language, "The language (default: en)");
-    // Outside them, a save would take the clock for none at all, or overflow as it read its stamps back.
-    const std::string kept =
-        "from " + std::to_string(kEarliestMoment) + " to " + std::to_string(kLatestMoment) + " ms after 1970";
-    const CLI::Validator keptMoment(
-        [kept](const std::string& text) {
-            std::int64_t ms = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
-            const bool inside = error == std::errc{} && end == text.data() + text.size() &&
-                                ms >= kEarliestMoment && ms <= kLatestMoment;
-            return inside ? std::string() : text + " is no moment that the game keeps: " + kept;
-        },
-        "", "a moment that the game keeps");
-    app.add_option("--clock", options.game.clockMs, "Where the clock starts, " + kept)
-        ->type_name("UNIX_MS")
-        ->capture_default_str()
-        ->check(keptMoment);
+    desktop::AddClockOption(app, options.game.clockMs, "Where the clock starts");
     app.add_option("script", options.script, "The script, or - for standard input")->required();
     return desktop::RunProgram(app, argc, argv, [&] { return Replay(options); });
 } catch (const std::exception& error) {
