@@ -8,10 +8,12 @@ using testing::ElementsAre;
 using Promotion = DataTest;
 
 TEST_F(Promotion, PaysByStageAndBestStage) {
-    // Promotions, stage, best stage; then medals, labs, points.
+    // Promotions, stage, best stage; then medals, labs, points. The medals are cut, not rounded: 1.5 at stage
+    // 50 is one, and a best stage of 67 takes off 33.5, which leaves 0.9975.
     const std::vector<std::array<int, 6>> cases = {
-        {0, 34, 35, 0, 0, 0},    {0, 35, 35, 1, 1, 100},  {0, 100, 35, 3, 3, 100},  {0, 334, 35, 10, 5, 100},
-        {1, 100, 100, 2, 2, 66}, {1, 35, 1300, 0, 0, 23}, {1, 317, 1000, 2, 2, 211}};
+        {0, 34, 35, 0, 0, 0},    {0, 35, 35, 1, 1, 100},    {0, 50, 35, 1, 1, 100},
+        {0, 100, 35, 3, 3, 100}, {0, 334, 35, 10, 5, 100},  {1, 100, 100, 2, 2, 66},
+        {1, 35, 1300, 0, 0, 23}, {1, 317, 1000, 2, 2, 211}, {1, 50, 67, 0, 0, 33}};
     for (const auto& [promotions, stage, best, medals, labs, points] : cases) {
         data.gameData.promotions = promotions;
         data.gameData.stage = stage;
@@ -21,6 +23,15 @@ TEST_F(Promotion, PaysByStageAndBestStage) {
                   std::tuple(medals, labs, points))
             << stage;
     }
+}
+
+TEST_F(Promotion, APromotionBelowTheBestStageKeepsTheBest) {
+    data.gameData.promotions = 1;
+    data.gameData.bestStage = 300;
+    data.gameData.stage = 200;
+    data.getPromotionData();
+    data.GoPromotion();
+    EXPECT_EQ(data.gameData.bestStage, 300);
 }
 
 TEST_F(Promotion, PromisesAndGrantsNoMoreLabsThanAreLeftToGrant) {
@@ -147,6 +158,7 @@ TEST_F(Promotion, ALabKnowsItsEffectAndItsNextLevel) {
     for (const int lab : {55, 20, 14, 3})
         data.unLockLab(lab);
     EXPECT_EQ(java.calls.front().argument, "78");
+    EXPECT_TRUE(data.labData[55].isNew && data.labData[3].isNew);
     EXPECT_THAT(std::span(data.labOrder).first(4), ElementsAre(3, 14, 20, 55));
     EXPECT_EQ(std::tuple(data.labCountHq, data.labCountTank, data.labCountNormal), std::tuple(2, 1, 1));
     EXPECT_EQ(std::tuple(data.getLab_30(14), data.getLab_30(20), data.getLab_30(33), data.getLab_30(55)),
@@ -164,6 +176,8 @@ TEST_F(Promotion, ALabKnowsItsEffectAndItsNextLevel) {
     data.upgradeLabUnit(20);
     data.upgradeLabUnit(20);
     EXPECT_EQ(lab(), std::tuple(3, 4, 52003, 30));
+    // Only a lab's first level is news.
+    EXPECT_FALSE(data.labData[20].isNew);
 }
 
 }  // namespace
