@@ -179,7 +179,12 @@ TEST_F(Formulas, AttackPassivesApplyOnTheirCondition) {
         {14020, 300, [&](auto&) { data.manualTaps = 0; }},
         {15010, 300, [](auto& hero) { hero.shotCount = 1; }},
         {16020, 300, [&](auto&) { SetEnemyNation(NationGermany); }},
-        {17010, -500, [](auto& hero) { hero.interval = 650; }},
+        // Counted from the reload that the labs leave: 650, not the stored 1300.
+        {17010, -500,
+         [&](auto& hero) {
+             hero.interval = 1300;
+             Research(LabTankInterval, 0.5);
+         }},
         {17020, 300, [&](auto&) { data.passiveFlag17020 = true; }},
         {17030, 300, [&](auto&) { data.passiveFlag17030 = true; }},
         {18020, 400, [](auto& hero) { hero.shotCount = 1; }},
@@ -196,11 +201,16 @@ TEST_F(Formulas, AttackPassivesApplyOnTheirCondition) {
         EXPECT_EQ(data.getHeroAtk(slot), 100) << test.id;
         test.meet(data.heroData[slot]);
         EXPECT_EQ(data.getHeroAtk(slot), test.attack) << test.id;
+        // A tank that has not been bought has no passive.
+        data.heroData[slot].level = 0;
+        EXPECT_EQ(data.getHeroAtk(slot), 100) << test.id << " unbought";
     }
 }
 
 TEST_F(Formulas, CriticalPassivesRaiseTheFactor) {
     SetEnemyNation(NationGermany);
+    // 12020 counts the stored reload, 880, not the 440 that this lab makes of it.
+    Research(LabTankInterval, 0.5);
     for (const auto& [id, factor] : {std::pair(12020, 7), {16020, 2}, {16030, 3}, {18010, 3}, {18020, 1}}) {
         const int slot = Field(id);
         data.heroData[slot].interval = 880;
@@ -293,9 +303,10 @@ TEST_F(Formulas, TapsShortenTheReloadDownToItsLimit) {
     EXPECT_EQ(std::tuple(data.getHeroInterval(3), data.getHeroInterval(4), data.getHeroInterval(7)),
               std::tuple(850, 550, 550));
 
-    data.TankOf(Field(PassiveOpeningFire)).effectnum1 = 0.5;
+    // 850 times 0.75 is 637.5, cut to 637.
+    data.TankOf(Field(PassiveOpeningFire)).effectnum1 = 0.75;
     data.passiveFlag11010 = true;
-    EXPECT_EQ(data.getHeroInterval(0), 425);
+    EXPECT_EQ(data.getHeroInterval(0), 637);
     Research(LabTankInterval, 0.5);
     EXPECT_EQ(data.getHeroInterval(0), 400);
 }
@@ -328,10 +339,12 @@ TEST_F(Formulas, TheHudAddsUpTapsAndTanks) {
     data.hqData[1].tapsNeeded = 10;
     data.heroData[Field(PassiveGoldPerHit)].interval = 500;
     data.lastSecondTaps = 3;
-    EXPECT_EQ(data.GetDPS(), 200 + 3 * 20);
+    // Ten medals double what every unit deals.
+    data.gameData.medals = 10;
+    EXPECT_EQ(data.GetDPS(), 2 * (200 + 3 * 20));
     Research(LabLightCannonTaps, 10.9f);
     EXPECT_EQ(data.getHqNeedTab(1), 0);
-    EXPECT_EQ(data.GetDPT(), 10);
+    EXPECT_EQ(data.GetDPT(), 20);
 }
 
 }  // namespace
