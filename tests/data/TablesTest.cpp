@@ -9,7 +9,7 @@ TEST_F(Tables, KeysAreFoundInsideNamesAndValues) {
                          "icon", "an_icon_tankskill_goldup", "effectnum1", "+1.5e1", "effectnum2", "inf"));
     SetTable("battlefield",
              Row("index", "bgm", "nation", "lybia", "fieldType", "my_ground_snow01_b", "bgm", "tune"));
-    SetTable("hq", Row("index", 31040, "atktapmax", "\n 7", "atktapmin", 3, "mininterval", 450) +
+    SetTable("hq", Row("index", 31040, "atktapmax", "\n 7", "atktapmin", 3, "mininterval", 750) +
                        Row("index", 5, "unlock", 9));
     SetTable("enemy",
              Row("index", 1, "sfx_burst", "my_sfx_enemy_burst_large") + Row("index", 2, "sfx_burst", "boom"));
@@ -24,9 +24,10 @@ TEST_F(Tables, KeysAreFoundInsideNamesAndValues) {
     const FieldReadData& field = data.fieldReadData[0];
     EXPECT_EQ(std::tuple(field.nation, field.ground, field.fieldType, field.bgm),
               std::tuple(NationLibya, GroundSnow, "my_ground_snow01_b", "tune"));
+    // 750 ms make 3.75 taps of the HQ-auto item, cut to 3.
     EXPECT_EQ(std::tuple(data.hqReadData[3].atktapmax, data.hqReadData[3].atktapmin, data.getHqNeedAutoTab(3),
                          data.hqReadData[0].unlock),
-              std::tuple(7, 3, 2, 9));
+              std::tuple(7, 3, 3, 9));
     EXPECT_EQ(std::pair(data.enemyReadData[0].burstSound, data.enemyReadData[1].burstSound),
               std::pair(SoundEffectId{8}, SoundEffectId{10}));
 }
