@@ -82,6 +82,13 @@ TEST_F(Stages, EnemiesAreDrawnByWeightButNeverTwiceRunning) {
                   std::tuple(slot, slot, 100));
     }
 
+    // The truck lab's weight is the one drawn: ten times 5 of 90 puts 20 on the truck, not on slot 2.
+    Research(LabTruckChance, 10);
+    data.gameData.lastNormalSlot = 4;
+    RigRoll(90, 20);
+    data.SetNextEnemy(9, false);
+    EXPECT_EQ(data.gameData.enemySlot, 0);
+
     data.gameData.lastBossSlot = 5;
     RigRoll(3, 0);
     data.SetNextEnemy(10, false);
