@@ -138,9 +138,12 @@ TEST_F(Formulas, EachLabChangesItsOwnFiguresOnItsOwnGrounds) {
         }
     }
 
+    // The attack boost counts while it is in use only, not while it cools down.
     SetGround(GroundGrass1);
-    data.skillData[SkillAttackBoost].state = SkillStateReady;
-    EXPECT_EQ(ChangedBy(50) + ChangedBy(54), "");
+    for (const SkillState state : {SkillStateReady, SkillStateCooling}) {
+        data.skillData[SkillAttackBoost].state = state;
+        EXPECT_EQ(ChangedBy(43) + ChangedBy(50) + ChangedBy(54), "effect0") << state;
+    }
 }
 
 TEST_F(Formulas, BoostsMultiplyAndMedalsComeLast) {
@@ -237,6 +240,13 @@ TEST_F(Formulas, TheCriticalChanceEndsAtTwoPercent) {
     data.crtRes = data.hqData[0].crit = 50;
     RigRoll(10'000, 1'000);
     EXPECT_EQ(data.getHqCrt(0), 1);
+    // A tank rolls on its own rating: 25 of 50 is a chance of 100.
+    data.hqData[0].crit = 0;
+    data.heroData[0].crit = 25;
+    for (const auto& [roll, factor] : {std::pair(99, 5.5F), {100, 1.0F}}) {
+        RigRoll(10'000, roll);
+        EXPECT_EQ(data.getHeroCrt(0), factor) << roll;
+    }
 }
 
 TEST_F(Formulas, AFrenzyNeedsTenTapsAndOneLuckyRoll) {
@@ -339,9 +349,10 @@ TEST_F(Formulas, TheHudAddsUpTapsAndTanks) {
     data.hqData[1].tapsNeeded = 10;
     data.heroData[Field(PassiveGoldPerHit)].interval = 500;
     data.lastSecondTaps = 3;
-    // Ten medals double what every unit deals.
+    // Ten medals double what every unit deals, and the tank fires at the reload that the labs leave.
     data.gameData.medals = 10;
-    EXPECT_EQ(data.GetDPS(), 2 * (200 + 3 * 20));
+    Research(LabTankInterval, 0.8F);
+    EXPECT_EQ(data.GetDPS(), 2 * (100 * 1000 / 400 + 3 * 20));
     Research(LabLightCannonTaps, 10.9f);
     EXPECT_EQ(data.getHqNeedTab(1), 0);
     EXPECT_EQ(data.GetDPT(), 20);
