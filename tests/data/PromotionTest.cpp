@@ -86,13 +86,18 @@ TEST_F(Promotion, RestartsTheRunInOneWriteAndKeepsWhatLasts) {
     data.addGold(5e9);
     data.hqData[0].level = data.hqData[1].level = data.skillData[0].level = 9;
     data.heroData[Field(PassiveTapBoost)].kept = true;
-    data.passiveFlag17030 = true;
+    // States that the battle's countdowns would end, which a promotion stops.
+    data.passiveFlag17030 = data.lab49Active = true;
+    data.forcedCritState = ForcedCritUsed;
+    data.passive13030State = FrenzyRunning;
     data.getPromotionData();
     files.writeCount = 0;
 
     EXPECT_EQ(CountRolls([&] { data.GoPromotion(); }), 3 + 7);
     EXPECT_EQ(files.writeCount, 1);
-    EXPECT_FALSE(data.passiveFlag17030);
+    EXPECT_EQ(
+        std::tuple(data.passiveFlag17030, data.lab49Active, data.forcedCritState, data.passive13030State),
+        std::tuple(false, false, ForcedCritOff, FrenzyOff));
     EXPECT_EQ(std::pair(data.promotionResult[5], data.promotionResult[6]), std::pair(3, 100));
     EXPECT_TRUE(data.ChkPromotionReward(4));
     EXPECT_FALSE(data.ChkPromotionReward(5) || data.ChkPromotionReward(7));
