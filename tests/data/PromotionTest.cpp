@@ -25,13 +25,22 @@ TEST_F(Promotion, PaysByStageAndBestStage) {
     }
 }
 
-TEST_F(Promotion, APromotionBelowTheBestStageKeepsTheBest) {
-    data.gameData.promotions = 1;
-    data.gameData.bestStage = 300;
-    data.gameData.stage = 200;
-    data.getPromotionData();
-    data.GoPromotion();
-    EXPECT_EQ(data.gameData.bestStage, 300);
+TEST_F(Promotion, PaysWhatItPromisedAndKeepsTheHigherBestStage) {
+    // A second promotion at stage 200: the best stage before it; the medals promised, and the best after it.
+    for (const auto& [best, medals, after] : {std::tuple(300, 3, 300), {35, 5, 200}}) {
+        data.gameData.promotions = 1;
+        data.gameData.medals = data.gameData.researchPoints = 0;
+        data.gameData.bestStage = best;
+        data.gameData.stage = 200;
+        data.getPromotionData();
+        EXPECT_EQ(std::pair(data.promotionMedals, data.promotionPoints), std::pair(medals, 133)) << best;
+        data.GoPromotion();
+        EXPECT_EQ(data.gameData.bestStage, after) << best;
+        EXPECT_EQ(std::tuple(data.gameData.medals, data.gameData.researchPoints, data.promotionResult[5],
+                             data.promotionResult[6]),
+                  std::tuple(medals, 133, medals, 133))
+            << best;
+    }
 }
 
 TEST_F(Promotion, PromisesAndGrantsNoMoreLabsThanAreLeftToGrant) {
