@@ -32,6 +32,18 @@ TEST_F(Tables, KeysAreFoundInsideNamesAndValues) {
               std::pair(SoundEffectId{8}, SoundEffectId{10}));
 }
 
+TEST_F(Tables, EachPassiveIconNameGivesItsOwnPicture) {
+    // The attribute icons hold the five pictures of the passives from 21 on, in this order.
+    const std::array names = {"atkup", "crtup", "goldup", "intvalup", "splyup"};
+    std::string rows;
+    for (const char* name : names)
+        rows += Row("index", 11010, "icon", std::string("icon_tankskill_") + name, "effectnum2", 1);
+    SetTable("tank", rows);
+    Restart();
+    for (int row = 0; row < std::ssize(names); ++row)
+        EXPECT_EQ(data.heroReadData[row].passiveIcon, PassiveIconKind{21 + row}) << names[row];
+}
+
 TEST_F(Tables, ARowWithoutItsClosingAttributeRunsIntoTheNext) {
     SetTable("enemy", Row("index", 1, "gen", 9) + Row("index", 2, "sfx_burst", "sfx_enemy_burst_medium"));
     SetTable("stage", Row("stage", 1, "enemyHP", 5, "crtRes", 3, "rewardGold", 4) +
