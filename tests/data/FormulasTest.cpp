@@ -159,6 +159,19 @@ TEST_F(Formulas, BoostsMultiplyAndMedalsComeLast) {
     EXPECT_EQ(data.getHeroAtk(Field(PassiveHitPointShare)), (100 * 3 + 100 * 3) * 2.6);
 }
 
+TEST_F(Formulas, LabsOnOneFigureMultiplyEachOther) {
+    // 2 and 4 make 8, where adding them would make 7.
+    SetGround(GroundGrass1);
+    for (const LabIndex lab : {LabMachineGunAttack, LabMachineGunCritical, LabFirstSlotPower})
+        Research(lab, 2);
+    Research(LabAllAttack, 4);
+    Research(LabGrassCritical, 4);
+    data.hqData[0].attack = data.heroData[0].attack = 100;
+    RigRoll(10'000, 0);
+    EXPECT_EQ(data.getHqCrt(0), 8 * 5.5);
+    EXPECT_EQ(std::tuple(data.getHqAtk(0), data.getHeroAtk(0), CriticalOf(0)), std::tuple(800, 800, 8 * 5.5));
+}
+
 TEST_F(Formulas, AttackPassivesApplyOnTheirCondition) {
     struct Case {
         int id;
