@@ -103,12 +103,16 @@ TEST_F(Upgrades, SkillsEndAtLevelTwenty) {
     data.gameData.stage = 20;
     data.skillData[0].level = 12;
     data.skillData[1].level = 1;
+    data.skillData[2].level = 1;
     data.Save();
     Restart();
     const SkillData& boost = data.skillData[0];
     EXPECT_EQ(boost.effect, 17);
     EXPECT_EQ(data.skillData[1].effect, 2500);
     EXPECT_EQ(data.getSkillEffect(SkillGoldRush), 0.025);
+    // A bought skill works at its level's effect: 17 times the attack, and 20 times the machine guns' 10.
+    EXPECT_EQ(std::pair(data.getSkillEffect(SkillAttackBoost), data.getSkillEffect(SkillAirStrike)),
+              std::pair(17.0, 200.0));
 
     data.gameData.upgradeMode = UpgradeModeTen;
     data.RefreshSkillPreview(0);
