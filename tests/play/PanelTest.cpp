@@ -103,6 +103,84 @@ struct PanelTest : PlayTest {
         OpenTab(tab);
         OpenTab(tab);
     }
+
+    // What the last frame drew of a row, as a player tells it: the slot, the icon, the name, the button, the
+    // currency's icon or a count on the price line, the caption with any number beside it, and whether a gain
+    // stands under the button. "grey" is a tint, "dim" half opacity.
+    std::string LookOf(int position) {
+        static constexpr std::pair<UiLabel, std::string_view> kCaptions[] = {
+            {UiLabel::Buy, "buy"},
+            {UiLabel::Upgrade, "upgrade"},
+            {UiLabel::UnlockStage, "stage"},
+            {UiLabel::MaxLevel, "max"},
+            {UiLabel::Claim, "claim"},
+            {UiLabel::Complete, "complete"},
+            {UiLabel::Use, "use"},
+            {UiLabel::NeedGems, "need gems"},
+            {UiLabel::Unlock, "unlock"},
+            {UiLabel::Promote, "promote"},
+            {UiLabel::WatchVideo, "video"},
+            {UiLabel::NeedGold, "need gold"},
+            {UiLabel::NeedPoints, "need points"}};
+        const MenuRow& row = Row(position);
+        const float scale = battle().at.scale;
+        const float down = battle().panel.panelOffset * scale;
+        const engine::Point slot{battle().at.screenW / 2, row.y + down};
+        const engine::Point icon = row.icon.pos + engine::Point{0, down};
+        const engine::Point button = row.action.pos + engine::Point{0, down};
+        // Within so many design units of a line of the row.
+        const auto near = [scale](const engine::Sprite& sprite, engine::Point place, float line,
+                                  float width) {
+            const engine::Point offset = sprite.position - place;
+            return std::abs(offset.x) <= width * scale && std::abs(offset.y - line * scale) <= 3 * scale;
+        };
+        const auto tint = [](const engine::Sprite& sprite) {
+            return std::string(sprite.color.red < 255 ? " grey" : "") +
+                   (sprite.color.alpha < 255 ? " dim" : "");
+        };
+        std::map<std::string, std::string> look{{"slot", "no slot"},   {"icon", "no icon"},
+                                                {"name", "no name"},   {"button", "no button"},
+                                                {"price", "no price"}, {"caption", "no caption"}};
+        std::string priceCount, stage, stageTint, gain;
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            if (!sprite.texture) continue;
+            const std::string stem = std::filesystem::path(sprite.texture->name).stem();
+            const std::string digit = stem.substr(stem.rfind('_') + 1);
+            if (stem.empty()) {
+                if (near(sprite, slot, RowFrame::kNameLine, 500) &&
+                    sprite.position.x < button.x - 300 * scale) {
+                    look["name"] = "name" + tint(sprite);
+                }
+                // Captions stand on the button's middle, or a little under it where there is no gain.
+                const float below = (sprite.position.y - button.y) / scale;
+                const bool onButton =
+                    std::abs(sprite.position.x - button.x) <= 140 * scale && below > 0 && below < 31;
+                for (const auto& [label, said] : kCaptions) {
+                    if (onButton && sprite.texture == battle().UiLabelImages[label].texture) {
+                        look["caption"] = std::string(said) + tint(sprite);
+                    }
+                }
+            } else if (near(sprite, slot, 0, 1) && stem.starts_with("sub_slot01")) {
+                look["slot"] = stem;
+            } else if (near(sprite, icon, 0, 1)) {
+                look["icon"] = stem + tint(sprite);
+            } else if (near(sprite, button, 0, 1)) {
+                look["button"] = stem + tint(sprite);
+            } else if (near(sprite, button, RowFrame::kPriceLine, 110) && stem.starts_with("money")) {
+                look["price"] = stem + tint(sprite);
+            } else if (near(sprite, button, RowFrame::kPriceLine, 110)) {
+                priceCount += digit;
+            } else if (near(sprite, button, RowFrame::kCaptionLine, 140)) {
+                stage += digit;
+                stageTint = tint(sprite);
+            } else if (near(sprite, button, RowFrame::kGainLine, 100)) {
+                gain = ", gain";
+            }
+        }
+        if (look["price"] == "no price" && !priceCount.empty()) look["price"] = priceCount + " owned";
+        return look["slot"] + ", " + look["icon"] + ", " + look["name"] + ", " + look["button"] + ", " +
+               look["price"] + ", " + look["caption"] + (stage.empty() ? "" : " " + stage + stageTint) + gain;
+    }
 };
 
 TEST_F(PanelTest, APanelSlidesInIsReplacedInPlaceAndSlidesOut) {
@@ -371,6 +449,100 @@ TEST_F(PanelTest, ARowTurnsAtItsTopLevelAndThePromotionAtItsStage) {
         TapAction(row.position);
         EXPECT_EQ(battle().popup.popupId == PopupId::Promotion,
                   row.position == kPromotionRow && row.state == RowStateReady);
+    }
+}
+
+TEST_F(PanelTest, EachRowLooksLikeWhatItsButtonWouldDo) {
+    using Prepare = void (*)(UserData&);
+    struct Case {
+        std::string_view what;
+        MenuTab tab;
+        int position;
+        Prepare prepare;
+        std::string_view look;
+        bool sliding = false;
+        int activated = -1;  // The row whose item is put to use first.
+    };
+    const Prepare poor = [](UserData& data) {
+        SetStage(data, 1000);
+        SetGold(data, 50);
+    };
+    const Prepare rich = [](UserData& data) {
+        SetStage(data, 1000);
+        SetGold(data, kRich);
+    };
+    const Prepare early = [](UserData& data) {
+        SetStage(data, 10);
+        SetGold(data, kRich);
+    };
+    const Prepare lab = [](UserData& data) { data.unLockLab(LabGiantCannonTaps); };
+    const Case kCases[] = {
+        {"short of gold", MenuTab::Hq, HqMachineGuns, poor,
+         "sub_slot01, icon_hq_01, name, sub_btn_orange grey, money_gold grey, need gold dim"},
+        {"its previous unit not built", MenuTab::Hq, HqMediumCannons, poor,
+         "sub_slot01, icon_hq_03, name, sub_btn_orange grey, no price, no caption"},
+        {"not open yet", MenuTab::Hq, kPromotionRow, early,
+         "sub_slot01_disable, icon_hq_promotion dim, name dim, sub_btn_disable, no price, stage 35 dim"},
+        {"ready", MenuTab::Hq, HqMachineGuns, rich,
+         "sub_slot01, icon_hq_01, name, sub_btn_orange, money_gold, upgrade, gain"},
+        {"ready while the panel slides", MenuTab::Hq, HqMachineGuns, rich,
+         "sub_slot01, icon_hq_01, name, sub_btn_orange grey, money_gold, upgrade, gain", true},
+        {"ready to be built", MenuTab::Hq, HqLightCannons, rich,
+         "sub_slot01, icon_hq_02, name, sub_btn_orange, money_gold, buy"},
+        {"at its top level", MenuTab::Hq, HqMachineGuns,
+         [](UserData& data) { SetLateGame(data, kTopUnitLevel); },
+         "sub_slot01, icon_hq_01, name, sub_btn_orange grey, no price, max"},
+        {"short of points", MenuTab::Lab, 0, lab,
+         "sub_slot01, icon_labrsrch_HQ_000, name, sub_btn_green grey, money_tech grey, need points dim"},
+        {"researched to the end", MenuTab::Lab, 0,
+         [](UserData& data) {
+             data.unLockLab(LabGiantCannonTaps);
+             data.labData[LabGiantCannonTaps].level = data.labData[LabGiantCannonTaps].levels;
+         },
+         "sub_slot01, icon_labrsrch_HQ_000, name, sub_btn_green grey, no price, max"},
+        {"below its goal", MenuTab::Achieve, AchieveGetBox, [](UserData&) {},
+         "sub_slot01, icon_achieve_getbox, name, sub_btn_blue grey, money_gem grey, no caption"},
+        {"goal met", MenuTab::Achieve, AchieveGetBox,
+         [](UserData& data) { data.achieveData[AchieveGetBox].progress = 1'000'000; },
+         "sub_slot01, icon_achieve_getbox, name, sub_btn_blue, money_gem, claim"},
+        {"every tier claimed", MenuTab::Achieve, AchieveGetBox,
+         [](UserData& data) {
+             data.achieveData[AchieveGetBox] = {.level = kAchieveRowCapacity, .progress = 1'000'000};
+         },
+         "sub_slot01, icon_achieve_getbox, name, sub_btn_complete, no price, complete"},
+        {"no video at hand", MenuTab::Shop, ShopRowVideo, [](UserData&) {},
+         "sub_slot01, icon_shop_ad, name, sub_btn_blue grey, no price, video dim"},
+        {"for sale", MenuTab::Shop, ShopRowGoldPack, [](UserData& data) { data.gameData.gems = 100; },
+         "sub_slot01, icon_shop_gold, name, sub_btn_blue, money_gem, buy"},
+        {"short of gems", MenuTab::Shop, ShopRowCrossFire2Min, [](UserData&) {},
+         "sub_slot01, icon_shop_crossfire, name, sub_btn_blue grey, money_gem, need gems dim"},
+        {"the shortest HQ-auto", MenuTab::Shop, ShopRowHqAuto2Min,
+         [](UserData& data) { data.gameData.gems = 6; },
+         "sub_slot01, icon_shop_hqauto1, name, sub_btn_blue, money_gem, buy"},
+        {"owned", MenuTab::Shop, ShopRowHqAuto10Min,
+         [](UserData& data) { data.shopData[ShopRowHqAuto10Min].owned = 3; },
+         "sub_slot01, icon_shop_hqauto12, name, sub_btn_orange, 3 owned, use"},
+        {"owned while another of its kind runs", MenuTab::Shop, ShopRowCrossFire12Hours,
+         [](UserData& data) {
+             data.shopData[ShopRowCrossFire2Min].owned = data.shopData[ShopRowCrossFire12Hours].owned = 1;
+         },
+         "sub_slot01, icon_shop_crossfire, name, sub_btn_blue grey, no price, no caption", false,
+         ShopRowCrossFire2Min},
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(row.what);
+        Start(row.prepare);
+        SetVideoReady(false);
+        if (row.sliding) {
+            Tap(Nth(MainButton::HqTab, TabIndex(row.tab)));
+            Frames(2);
+        } else {
+            OpenTab(row.tab);
+            if (row.activated >= 0) TapAction(row.activated);
+            BringIntoView(row.position);
+            Frames(1);
+        }
+        EXPECT_EQ(LookOf(row.position), row.look);
     }
 }
 
