@@ -142,9 +142,12 @@ struct PanelTest : PlayTest {
                                                 {"name", "no name"},   {"button", "no button"},
                                                 {"price", "no price"}, {"caption", "no caption"}};
         std::string priceCount, stage, stageTint, gain;
+        bool onPanel = false;  // The battle goes on under it.
         for (const engine::Sprite& sprite : game->LastFrame().sprites) {
             if (!sprite.texture) continue;
             const std::string stem = std::filesystem::path(sprite.texture->name).stem();
+            onPanel = onPanel || stem == "black_pannel";
+            if (!onPanel) continue;
             const std::string digit = stem.substr(stem.rfind('_') + 1);
             if (stem.empty()) {
                 if (near(sprite, slot, RowFrame::kNameLine, 500) &&
@@ -543,6 +546,125 @@ TEST_F(PanelTest, EachRowLooksLikeWhatItsButtonWouldDo) {
             Frames(1);
         }
         EXPECT_EQ(LookOf(row.position), row.look);
+    }
+}
+
+TEST_F(PanelTest, ATanksRowsShowThatTanksOwnPicturesAndItsLock) {
+    constexpr int kKeptSlot = 3;
+    Start([](UserData& data) {
+        SetLateGame(data);
+        data.heroData[kKeptSlot].kept = true;
+    });
+    const auto iconOf = [this](int slot) {
+        return "icon_tank_" + std::filesystem::path(data().TankOf(slot).file).stem().string();
+    };
+    const auto stemAt = [this](engine::Point place) {
+        std::string stems;
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            if (sprite.texture && std::abs(sprite.position.x - place.x) <= 1 &&
+                std::abs(sprite.position.y - place.y) <= 1) {
+                stems += std::filesystem::path(sprite.texture->name).stem().string();
+            }
+        }
+        return stems;
+    };
+    OpenTab(MenuTab::Tank);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        BringIntoView(slot);
+        Frames(1);
+        const engine::Point icon = Row(slot).icon.pos;
+        const float scale = battle().at.scale;
+        EXPECT_EQ(stemAt(icon), iconOf(slot));
+        EXPECT_EQ(stemAt(icon + engine::Point{72, 45} * scale), slot == kKeptSlot ? "sub_lock" : "");
+        const engine::Point detail{battle().at.screenW / 2, Row(slot).y + RowFrame::kDetailLine * scale};
+        EXPECT_THAT(stemAt(detail + engine::Point{200 * scale, 0}), testing::StartsWith("icon_flag_"));
+        EXPECT_THAT(stemAt(detail + engine::Point{140 * scale, 0}), testing::StartsWith("icon_tankskill_"));
+    }
+    OpenTab(MenuTab::Shop);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        BringIntoView(kFirstLockRow + slot);
+        Frames(1);
+        EXPECT_EQ(LookOf(kFirstLockRow + slot),
+                  "sub_slot01, " + iconOf(slot) + ", name, " +
+                      (slot == kKeptSlot ? "sub_btn_cancel, no price, unlock"
+                                         : "sub_btn_blue grey, money_gem, need gems dim"));
+    }
+}
+
+TEST_F(PanelTest, ABadgeGoesWithTheTapThatAnswersIt) {
+    using Prepare = void (*)(UserData&);
+    struct Case {
+        std::string_view what;
+        MenuTab tab;
+        int position;
+        bool icon;
+        Prepare prepare;
+        bool& (*badge)(PlayTank&);
+        bool stays;
+        PopupId popup = PopupId::None;
+    };
+    const Prepare late = [](UserData& data) { SetLateGame(data); };
+    const Prepare rich = [](UserData& data) {
+        SetStage(data, 1000);
+        SetGold(data, kRich);
+    };
+    const Prepare lab = [](UserData& data) {
+        data.unLockLab(LabGiantCannonTaps);
+        data.gameData.researchPoints = 1'000'000;
+    };
+    const auto unit = [](PlayTank& screen) -> bool& { return screen.userData->hqData[HqLightCannons].isNew; };
+    const auto tank = [](PlayTank& screen) -> bool& { return screen.userData->heroData[3].isNew; };
+    const auto research = [](PlayTank& screen) -> bool& {
+        return screen.userData->labData[LabGiantCannonTaps].isNew;
+    };
+    const Case kCases[] = {
+        {"a built unit's icon", MenuTab::Hq, HqLightCannons, true, late, unit, false, PopupId::HqInfo},
+        {"the icon of a unit to be built", MenuTab::Hq, HqLightCannons, true, rich, unit, true},
+        {"a unit's purchase", MenuTab::Hq, HqLightCannons, false, rich, unit, false},
+        {"a skill's icon", MenuTab::Hq, Index(HqIcon::Skill0) + SkillGoldRush, true, late,
+         [](PlayTank& screen) -> bool& { return screen.userData->skillData[SkillGoldRush].isNew; }, false,
+         PopupId::SkillInfo},
+        {"the promotion's icon", MenuTab::Hq, kPromotionRow, true, late,
+         [](PlayTank& screen) -> bool& { return screen.promotionNotice; }, false, PopupId::PromotionInfo},
+        {"a bought tank's icon", MenuTab::Tank, 3, true, late, tank, false, PopupId::HeroInfo},
+        {"the icon of a tank to be bought", MenuTab::Tank, 3, true, rich, tank, true},
+        {"a tank's purchase", MenuTab::Tank, 3, false, rich, tank, false},
+        {"a lab's icon", MenuTab::Lab, 0, true, lab, research, true, PopupId::LabInfo},
+        {"a research", MenuTab::Lab, 0, false, lab, research, false},
+        {"a claim", MenuTab::Achieve, AchieveGetBox, false,
+         [](UserData& data) { data.achieveData[AchieveGetBox].progress = 1'000'000; },
+         [](PlayTank& screen) -> bool& { return screen.userData->achieveData[AchieveGetBox].isNew; }, false},
+        {"a boost put to use", MenuTab::Shop, ShopRowCrossFire2Min, false,
+         [](UserData& data) { data.shopData[ShopRowCrossFire2Min].owned = 1; },
+         [](PlayTank& screen) -> bool& { return screen.userData->shopData[ShopRowCrossFire2Min].isNew; },
+         false},
+    };
+    for (const Case& tap : kCases) {
+        SCOPED_TRACE(tap.what);
+        Start(tap.prepare);
+        SetVideoReady(false);
+        OpenTab(tap.tab);
+        tap.badge(battle()) = true;
+        BringIntoView(tap.position);
+        Frames(1);
+        const auto badge = [this, &tap] {
+            const engine::Point place =
+                Row(tap.position).action.pos + engine::Point{102, -60} * battle().at.scale;
+            return std::ranges::any_of(game->LastFrame().sprites, [place](const engine::Sprite& sprite) {
+                return sprite.texture && sprite.texture->name.ends_with("Ui/new.qvi") &&
+                       std::abs(sprite.position.x - place.x) <= 1 &&
+                       std::abs(sprite.position.y - place.y) <= 1;
+            });
+        };
+        EXPECT_TRUE(badge());
+        tap.icon ? Tap(Row(tap.position).icon) : Tap(Row(tap.position).action);
+        EXPECT_EQ(battle().popup.popupId, tap.popup);
+        EXPECT_EQ(tap.badge(battle()), tap.stays);
+        if (battle().popup.IsOpen()) continue;
+        Frames(1);
+        EXPECT_EQ(badge(), tap.stays);
     }
 }
 
