@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "battle/TextFormat.h"
 #include "battle/panels/RowFrame.h"
@@ -99,9 +100,27 @@ struct PanelTest : PlayTest {
         game->Answer("getAdVideoStatus", Index(ready ? AdVideoStatus::Ready : AdVideoStatus::NotReady));
     }
 
+    bool Draws(const TextImage& text) {
+        return std::ranges::count(game->LastFrame().sprites, text.texture, &engine::Sprite::texture) > 0;
+    }
+
     void Reopen(MenuTab tab) {
         OpenTab(tab);
         OpenTab(tab);
+    }
+
+    // The time left that a row's button shows on its caption's line, such as "14:59".
+    std::string TimeOn(int position, float line) {
+        const engine::Point place = Row(position).action.pos + engine::Point{0, line * battle().at.scale};
+        const auto onLine = [&](const engine::Sprite& sprite) {
+            const engine::Point offset = sprite.position - place;
+            return std::abs(offset.y) <= 1 && std::abs(offset.x) <= 140 * battle().at.scale;
+        };
+        std::string time;
+        for (const auto& [x, glyph] : GlyphsByX(game->LastFrame().sprites, onLine)) {
+            time += glyph == "colon" ? ":" : glyph;
+        }
+        return time;
     }
 
     // What the last frame drew of a row, as a player tells it: the slot, the icon, the name, the button, the
@@ -201,6 +220,8 @@ TEST_F(PanelTest, APanelSlidesInIsReplacedInPlaceAndSlidesOut) {
         EXPECT_FALSE(battle().IsMoving());
         EXPECT_EQ(battle().menuRows.size(), rows);
         Frames(1);
+        EXPECT_EQ(Draws(battle().PlayString[PlayText::LabListEmpty]), rows == 0)
+            << "only the empty lab list says so";
     }
 
     battle().newNotice[TabIndex(MenuTab::Hq)] = true;
@@ -272,6 +293,8 @@ TEST_F(PanelTest, ARowUnderTheHeaderIsCutAndOnlyItsVisiblePartTakesTaps) {
     EXPECT_FALSE(battle().popup.IsOpen());
     game->Tap({gapX, list().listUpper + 20});
     EXPECT_EQ(data().hqData[HqMachineGuns].level, 2);
+    Frames(1);
+    EXPECT_FALSE(FindSprite("sub_levelup")) << "a cut row does not flash";
 
     // Nor does a tank lock bought with gems switch off under the header.
     Start([](UserData& data) { data.shopData[ShopRowFirstTankLock].owned = 1; });
@@ -357,6 +380,12 @@ TEST_F(PanelTest, AFirstPurchaseIsOneLevelAndPutsTheItemToWork) {
     EXPECT_TRUE(battle().timers[Nth(TimerId::TankFire0, 2)].running);
     EXPECT_TRUE(ShowsMessage(StringId::MessageTankJoined));
     EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(17));
+    // A later level leaves the next shot where it was.
+    const MultiTimer::TimerData& fire = battle().timers[Nth(TimerId::TankFire0, 2)];
+    Skip(200);
+    const float left = fire.remaining;
+    TapAction(2);
+    EXPECT_LE(fire.remaining, left);
 
     int flashFrames = 0;
     for (int frame = 0; frame < 20; ++frame) {
@@ -590,10 +619,15 @@ TEST_F(PanelTest, ATanksRowsShowThatTanksOwnPicturesAndItsLock) {
                   "sub_slot01, " + iconOf(slot) + ", name, " +
                       (slot == kKeptSlot ? "sub_btn_cancel, no price, unlock"
                                          : "sub_btn_blue grey, money_gem, need gems dim"));
+        const engine::Point icon = Row(kFirstLockRow + slot).icon.pos;
+        EXPECT_EQ(stemAt(icon + engine::Point{72, 45} * battle().at.scale),
+                  slot == kKeptSlot ? "sub_lock" : "");
+        const TextImage& description = battle().UiLabelImages[UiLabel::TankLockDescription];
+        EXPECT_TRUE(Draws(description)) << "every lock says what it does";
     }
 }
 
-TEST_F(PanelTest, ABadgeGoesWithTheTapThatAnswersIt) {
+TEST_F(PanelTest, ATapThatAnswersARowTakesItsBadgeAndFlashesTheRow) {
     using Prepare = void (*)(UserData&);
     struct Case {
         std::string_view what;
@@ -665,7 +699,111 @@ TEST_F(PanelTest, ABadgeGoesWithTheTapThatAnswersIt) {
         if (battle().popup.IsOpen()) continue;
         Frames(1);
         EXPECT_EQ(badge(), tap.stays);
+        // Each tab has a flash of its own for what it has done.
+        if (tap.icon || tap.stays) continue;
+        const std::string_view flash = tap.tab == MenuTab::Achieve ? "sub_levelup2."
+                                       : tap.tab == MenuTab::Shop  ? "sub_levelup3."
+                                                                   : "sub_levelup.";
+        const engine::Sprite* drawn = FindSprite(flash);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->position.y, Row(tap.position).y);
     }
+}
+
+TEST_F(PanelTest, ASkillBoughtWhileInUseOrCoolingDownIsLeftAsItIs) {
+    // A supply box can set a skill going before it is bought.
+    for (const auto& [level, state] : {std::pair(0, SkillStateInUse), {3, SkillStateCooling}}) {
+        SCOPED_TRACE(level);
+        Start([level](UserData& data) {
+            SetStage(data, 1000);
+            SetGold(data, kRich);
+            data.skillData[SkillAttackBoost].level = level;
+        });
+        SkillData& skill = data().skillData[SkillAttackBoost];
+        skill.state = state;
+        const CButton& button = battle().MainButtons[MainButton::Skill0];
+        const bool on = button.enabled;
+        OpenTab(MenuTab::Hq);
+        TapAction(Index(HqIcon::Skill0) + SkillAttackBoost);
+        EXPECT_EQ(skill.level, level + 1);
+        EXPECT_EQ(skill.state, state);
+        EXPECT_EQ(button.enabled, on);
+    }
+}
+
+TEST_F(PanelTest, AClaimPaidAfterAVideoFlashesNoRowOfAnotherTab) {
+    Start([](UserData& data) {
+        SetLateGame(data);
+        data.achieveData[AchieveGetBox].progress = 1'000'000;
+    });
+    OpenTab(MenuTab::Hq);
+    const int gems =
+        progress().gems + 2 * data().achieveReadData[data().achieveData[AchieveGetBox].row].rewardnum;
+    battle().RewardAchieve(AchieveGetBox, 2);
+    EXPECT_EQ(progress().gems, gems);
+    Frames(1);
+    EXPECT_FALSE(FindSprite("sub_levelup"));
+}
+
+TEST_F(PanelTest, AHeaderLeavesOutWhatIsStillCountingUpAndWaitsForItsPanel) {
+    Start([](UserData& data) {
+        SetGold(data, 0);
+        data.gameData.gems = 0;
+    });
+    const auto onHeader = [this](float dx) {
+        const engine::Point place = battle().PanelPoint(dx, 31);
+        return [this, place](const engine::Sprite& sprite) {
+            return std::abs(sprite.position.y - place.y) <= 1 &&
+                   std::abs(sprite.position.x - place.x) <= 150 * battle().at.scale;
+        };
+    };
+    const auto balance = [&] {
+        std::string number;
+        const auto digit = [&](const engine::Sprite& sprite) {
+            return onHeader(-376)(sprite) && sprite.texture->name.find("no34_") != std::string::npos;
+        };
+        for (const auto& [x, glyph] : GlyphsByX(game->LastFrame().sprites, digit)) {
+            number += glyph;
+        }
+        return number;
+    };
+    // The balance's icon throbs while the count goes on.
+    const auto iconScales = [&](std::string_view icon) {
+        std::set<float> scales;
+        for (int frame = 0; frame < 6; ++frame) {
+            Frames(1);
+            for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+                if (onHeader(-496)(sprite) && sprite.texture->name.find(icon) != std::string::npos) {
+                    scales.insert(std::round(sprite.scaleX / battle().at.scale * 10) / 10);
+                }
+            }
+        }
+        return scales;
+    };
+    OpenTab(MenuTab::Hq);
+    battle().AddGold(900, GoldKind::Plain);
+    EXPECT_THAT(iconScales("money_gold"), ElementsAre(0.9F, 1.1F));
+    EXPECT_EQ(balance(), std::to_string(static_cast<int>(battle().ShownGold())));
+    EXPECT_NE(balance(), "900");
+    OpenTab(MenuTab::Shop);
+    battle().AddGem(25);
+    EXPECT_THAT(iconScales("money_gem"), ElementsAre(0.9F, 1.1F));
+    EXPECT_EQ(balance(), std::to_string(battle().ShownGems()));
+    EXPECT_NE(balance(), "25");
+    Frames(60);
+    EXPECT_THAT(iconScales("money_gem"), ElementsAre(1.0F));
+
+    Tap(MainButton::PanelClose);
+    Settle();
+    Tap(MainButton::TankTab);
+    Frames(2);
+    const engine::Sprite* multiplier = FindSprite("sub_btn_diameter");
+    ASSERT_TRUE(multiplier);
+    const engine::Point slid{0, battle().panel.panelOffset * battle().at.scale};
+    EXPECT_EQ(multiplier->position, battle().MainButtons[MainButton::Multiplier].pos + slid);
+    EXPECT_FALSE(FindSprite("sub_btn01.")) << "the tank book's button waits until the panel stands";
+    Settle();
+    EXPECT_TRUE(FindSprite("sub_btn01."));
 }
 
 TEST_F(PanelTest, ThePromotionRowIsReadyAndMarkedTheFrameAfterItsStageIsReached) {
@@ -698,6 +836,24 @@ TEST_F(PanelTest, ATopLevelThatCameForFreeIsNotSoldInTheSameFrame) {
     EXPECT_EQ(data().gold, price);
 }
 
+TEST_F(PanelTest, AFreeLevelIsOneLevelWhateverTheMultiplierAndTheNextFollowsIt) {
+    constexpr int kLevel = 5;
+    for (const auto& [mode, levels] : {std::pair(UpgradeModeTen, 10), {UpgradeModeHundred, 100}}) {
+        SCOPED_TRACE(mode);
+        Start([](UserData& data) {
+            SetStage(data, 1000);
+            SetTank(data, PassiveFreeLevel, kLevel);
+        });
+        OpenTab(MenuTab::Tank);
+        ChooseMode(mode);
+        battle().GrantFreeLevel();
+        const HeroData& tank = data().heroData[0];
+        EXPECT_EQ(tank.level, kLevel + 1);
+        const double price = PriceOfLevels(data().growthRows[kHqCount], kLevel + 2, kLevel + 1 + levels);
+        EXPECT_NEAR(tank.nextPrice, price, price * 1e-9);
+    }
+}
+
 TEST_F(PanelTest, TheGoldRushAndThePromotionShowTheirGainsAsDecimals) {
     Start([](UserData& data) {
         SetLateGame(data, 1);
@@ -719,6 +875,8 @@ TEST_F(PanelTest, TheGoldRushAndThePromotionShowTheirGainsAsDecimals) {
     SkillData& goldRush = data().skillData[SkillGoldRush];
     goldRush.nextEffect = goldRush.effect + 12'345;
     EXPECT_EQ(gainOf(Index(HqIcon::Skill0) + SkillGoldRush), "_plus_0_point_1_2_3");
+    goldRush.nextEffect = goldRush.effect + 2'590;
+    EXPECT_EQ(gainOf(Index(HqIcon::Skill0) + SkillGoldRush), "_plus_0_point_0_2_5") << "cut, not rounded";
     data().promotionMedals = 25;
     EXPECT_EQ(gainOf(kPromotionRow), "_plus_2_point_5");
 }
@@ -782,6 +940,7 @@ TEST_F(PanelTest, ResearchCostsPointsAndRenewsTheEffectUntilTheLabIsComplete) {
         EXPECT_EQ(progress().researchPoints, 0);
     }
     EXPECT_EQ(Row(0).state, RowStateMax);
+    EXPECT_FALSE(Draws(battle().PlayString[PlayText::LabListEmpty]));
     const int tapsLeft = data().hqReadData[HqGiantCannon].atktapmax - static_cast<int>(lab.value);
     EXPECT_THAT(battle().MenuString[MenuText::LabEffect0].text,
                 testing::EndsWith(" " + std::to_string(tapsLeft)));
@@ -824,6 +983,7 @@ TEST_F(PanelTest, ClaimsMadeSignedOutAreSavedAndReportedOneForEachOpening) {
         TapAction(AchieveGetBox);
     }
     EXPECT_EQ(CallsOf("gameServicesSignIn").size(), 1U);
+    Reopen(MenuTab::Achieve);
     Restart();
     EXPECT_EQ(progress().gems, gems);
     EXPECT_EQ(achievement().level, 2);
@@ -846,6 +1006,11 @@ TEST_F(PanelTest, OnlyAnEarnedTierIsPaid) {
     SetVideoReady(true);
     OpenTab(MenuTab::Achieve);
     EXPECT_EQ(Row(AchieveGetBox).state, RowStateAllDone);
+    const float barY = Row(AchieveGetBox).y + RowFrame::kLevelLine * battle().at.scale;
+    EXPECT_FALSE(std::ranges::any_of(game->LastFrame().sprites, [barY](const engine::Sprite& sprite) {
+        return sprite.texture && sprite.texture->name.ends_with("sub_gagebar.qvi") &&
+               std::abs(sprite.position.y - barY) <= 1;
+    })) << "a category that is done has no bar";
     for (const int kind : {-1, Index(AchieveGetBox), Index(AchievePromotion), kAchieveKindCount}) {
         battle().RewardAchieve(kind, 2);
     }
@@ -874,6 +1039,7 @@ TEST_F(PanelTest, TheBarShowsHowMuchOfTheGoalIsMet) {
         {AchieveHqAttack, 0, 10, 0},
         {AchieveGetBox, 5'000'000, 10'000'000, 266},
         {AchieveGetPassive, 10, 10, 532},
+        {AchievePromotion, 2, 3, 354},  // 354.67, cut
     };
     Start();
     for (const Case& bar : kCases) {
@@ -929,6 +1095,7 @@ TEST_F(PanelTest, TheShopOffersWhatTheGemsCoverAndAVideoWhenThereIsOne) {
     Frames(1);
     EXPECT_EQ(progress().gems, gems + 10);
     EXPECT_EQ(Row(ShopRowVideo).state, RowStateRunning);
+    EXPECT_EQ(TimeOn(ShopRowVideo, 30), "15:00") << "minutes and seconds";
     EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(73));
 
     // The video rests for a quarter of an hour.
@@ -960,7 +1127,8 @@ TEST_F(PanelTest, EveryGemRowIsSoldForItsPrice) {
         {ShopRowFirstTankLock + 3, 400}, {ShopRowFirstTankLock + 4, 500}, {ShopRowFirstTankLock + 5, 600},
         {ShopRowFirstTankLock + 6, 700}, {ShopRowLastTankLock, 800},
     };
-    Start();
+    // Gold that a kill pays comes with the lab's share; the gold pack's does not.
+    Start([](UserData& data) { data.unLockLab(LabKillGold); });
     OpenTab(MenuTab::Shop);
     for (const auto& [row, price] : kPrices) {
         SCOPED_TRACE(row);
@@ -971,9 +1139,11 @@ TEST_F(PanelTest, EveryGemRowIsSoldForItsPrice) {
         EXPECT_EQ(Row(position).state, RowStateShort);
         ++progress().gems;
         Frames(1);
+        const double gold = data().gold;
         TapAction(position);
         ASSERT_EQ(battle().popup.popupId, PopupId::Shop);
         Tap(PopupButton::DialogRight);
+        EXPECT_EQ(data().gold, gold + (row == ShopRowGoldPack ? 50 * data().bossGold : 0));
         EXPECT_EQ(progress().gems, 0);
         EXPECT_EQ(data().shopData[row].owned, row == ShopRowGoldPack ? 0 : 1);
     }
@@ -1015,6 +1185,9 @@ TEST_F(PanelTest, ARunningBoostHoldsUpTheOtherRowsOfItsKind) {
         TapAction(row);
         EXPECT_EQ(battle().timers[boost->timer].remaining, 10 * kMinuteMs);
         EXPECT_TRUE(ShowsMessage(boost->message));
+        Frames(1);
+        EXPECT_EQ(TimeOn(row, RowFrame::kLowCaptionY), "00:10:00") << "hours, minutes and seconds";
+        EXPECT_EQ(TimeOn(shortRow, RowFrame::kLowCaptionY), "") << "only on the row that runs";
         TapAction(shortRow);
         EXPECT_EQ(progress().crossFireOn + progress().hqAutoOn, 1);
 
