@@ -109,18 +109,19 @@ struct PanelTest : PlayTest {
         OpenTab(tab);
     }
 
-    // The time left that a row's button shows on its caption's line, such as "14:59".
-    std::string TimeOn(int position, float line) {
-        const engine::Point place = Row(position).action.pos + engine::Point{0, line * battle().at.scale};
+    // The pictures on a line of a row, by the end of their names, from left to right: such as "gem100" on the
+    // price line of a button, or "14:59" on its caption's. Design units from the middle of the action button.
+    std::string GlyphsOn(int position, float line, float dx = 0, float width = 140) {
+        const engine::Point place = Row(position).action.pos + engine::Point{dx, line} * battle().at.scale;
         const auto onLine = [&](const engine::Sprite& sprite) {
             const engine::Point offset = sprite.position - place;
-            return std::abs(offset.y) <= 1 && std::abs(offset.x) <= 140 * battle().at.scale;
+            return std::abs(offset.y) <= 1 && std::abs(offset.x) <= width * battle().at.scale;
         };
-        std::string time;
+        std::string glyphs;
         for (const auto& [x, glyph] : GlyphsByX(game->LastFrame().sprites, onLine)) {
-            time += glyph == "colon" ? ":" : glyph;
+            glyphs += glyph == "colon" ? ":" : glyph;
         }
-        return time;
+        return glyphs;
     }
 
     // What the last frame drew of a row, as a player tells it: the slot, the icon, the name, the button, the
@@ -284,6 +285,16 @@ TEST_F(PanelTest, ARowUnderTheHeaderIsCutAndOnlyItsVisiblePartTakesTaps) {
     ASSERT_TRUE(slot);
     EXPECT_GT(slot->textureRect.y, 0);
     EXPECT_GE(slot->position.y - slot->textureRect.height / 2, battle().panel.panelTop);
+    // What is left of its button still tells whether the gold pays for it.
+    for (const double gold : {1e9, 0.0}) {
+        HaveGold(gold);
+        Frames(1);
+        const engine::Sprite* button = FindSprite("sub_btn_orange");
+        ASSERT_TRUE(button);
+        EXPECT_GT(button->textureRect.y, 0);
+        EXPECT_EQ(button->color.red, gold > 0 ? 255 : 150) << gold;
+    }
+    HaveGold(1e9);
 
     // Between the multiplier and the close button, the header has no button of its own.
     const float gapX = battle().MainButtons[MainButton::PanelClose].touchRect.x - 5;
@@ -372,6 +383,8 @@ TEST_F(PanelTest, AFirstPurchaseIsOneLevelAndPutsTheItemToWork) {
     EXPECT_EQ(battle().MenuString[Nth(MenuText::SkillValue0, SkillAirStrike)].text,
               FormatText(battle().layer->getString(StringId::SkillValue0 + SkillAirStrike),
                          {static_cast<int>(data().skillGrowthRows[SkillAirStrike][1].value)}));
+    Frames(1);
+    EXPECT_TRUE(Draws(battle().MenuString[Nth(MenuText::SkillValue0, SkillAirStrike)]));
 
     OpenTab(MenuTab::Tank);
     game->TakeCalls();
@@ -578,11 +591,26 @@ TEST_F(PanelTest, EachRowLooksLikeWhatItsButtonWouldDo) {
     }
 }
 
+TEST_F(PanelTest, ALockedRowNamesTheStageThatUnlocksIt) {
+    Start([](UserData& data) { SetStage(data, 1); });
+    OpenTab(MenuTab::Hq);
+    EXPECT_EQ(LookOf(HqLightCannons),
+              "sub_slot01_disable, icon_hq_02 dim, name dim, sub_btn_disable, no price, stage " +
+                  std::to_string(data().hqReadData[HqLightCannons].unlock) + " dim");
+    OpenTab(MenuTab::Tank);
+    const std::string tank = std::filesystem::path(data().TankOf(1).file).stem();
+    EXPECT_EQ(LookOf(1), "sub_slot01_disable, icon_tank_" + tank +
+                             " dim, name dim, sub_btn_disable, no price, stage " +
+                             std::to_string(data().TankOf(1).unlock) + " dim");
+}
+
 TEST_F(PanelTest, ATanksRowsShowThatTanksOwnPicturesAndItsLock) {
     constexpr int kKeptSlot = 3;
+    constexpr int kNewSlot = 5;
     Start([](UserData& data) {
         SetLateGame(data);
         data.heroData[kKeptSlot].kept = true;
+        data.heroData[kNewSlot].level = 0;
     });
     const auto iconOf = [this](int slot) {
         return "icon_tank_" + std::filesystem::path(data().TankOf(slot).file).stem().string();
@@ -607,6 +635,10 @@ TEST_F(PanelTest, ATanksRowsShowThatTanksOwnPicturesAndItsLock) {
         EXPECT_EQ(stemAt(icon), iconOf(slot));
         EXPECT_EQ(stemAt(icon + engine::Point{72, 45} * scale), slot == kKeptSlot ? "sub_lock" : "");
         const engine::Point detail{battle().at.screenW / 2, Row(slot).y + RowFrame::kDetailLine * scale};
+        if (slot == kNewSlot) {
+            EXPECT_EQ(stemAt(detail + engine::Point{200 * scale, 0}), "") << "a tank not bought has no flags";
+            continue;
+        }
         EXPECT_THAT(stemAt(detail + engine::Point{200 * scale, 0}), testing::StartsWith("icon_flag_"));
         EXPECT_THAT(stemAt(detail + engine::Point{140 * scale, 0}), testing::StartsWith("icon_tankskill_"));
     }
@@ -878,7 +910,10 @@ TEST_F(PanelTest, TheGoldRushAndThePromotionShowTheirGainsAsDecimals) {
     goldRush.nextEffect = goldRush.effect + 2'590;
     EXPECT_EQ(gainOf(Index(HqIcon::Skill0) + SkillGoldRush), "_plus_0_point_0_2_5") << "cut, not rounded";
     data().promotionMedals = 25;
+    progress().medals = 7;
     EXPECT_EQ(gainOf(kPromotionRow), "_plus_2_point_5");
+    EXPECT_EQ(GlyphsOn(kPromotionRow, RowFrame::kLevelLine, -522, 200), "7")
+        << "the level line holds the medals";
 }
 
 TEST_F(PanelTest, TheMaxPreviewRisesWithTheGoldExceptForWhatIsNotBought) {
@@ -935,6 +970,8 @@ TEST_F(PanelTest, ResearchCostsPointsAndRenewsTheEffectUntilTheLabIsComplete) {
         EXPECT_EQ(Row(0).state, RowStateShort);
         ++progress().researchPoints;
         Frames(1);
+        EXPECT_EQ(GlyphsOn(0, RowFrame::kPriceLine),
+                  "tech" + std::to_string(data().labReadData[LabGiantCannonTaps].researchPoint));
         TapAction(0);
         EXPECT_EQ(lab.level, level + 1);
         EXPECT_EQ(progress().researchPoints, 0);
@@ -965,6 +1002,10 @@ TEST_F(PanelTest, HeaderButtonsGlideToTheirGroups) {
     EXPECT_EQ(rowsAfter(MainButton::Header1), 0) << "there is no tank lab";
     EXPECT_FLOAT_EQ(rowsAfter(MainButton::Header2), 3);
     EXPECT_EQ(rowsAfter(MainButton::Header0), 0);
+    TapIcon(3);
+    EXPECT_EQ(battle().popup.popupItem, 3) << "the lab's card finds it by its place in the list";
+    game->Back();
+    Settle();
     OpenTab(MenuTab::Shop);
     EXPECT_FLOAT_EQ(rowsAfter(MainButton::Header2), kFirstLockRow);
     EXPECT_FLOAT_EQ(rowsAfter(MainButton::Header0), ShopRowCrossFire2Min);
@@ -979,7 +1020,10 @@ TEST_F(PanelTest, ClaimsMadeSignedOutAreSavedAndReportedOneForEachOpening) {
     game->TakeCalls();
     int gems = progress().gems;
     for (int claim = 0; claim < 2; ++claim) {
-        gems += data().achieveReadData[achievement().row].rewardnum;
+        const int reward = data().achieveReadData[achievement().row].rewardnum;
+        Frames(1);
+        EXPECT_EQ(GlyphsOn(AchieveGetBox, RowFrame::kPriceLine), "gem" + std::to_string(reward));
+        gems += reward;
         TapAction(AchieveGetBox);
     }
     EXPECT_EQ(CallsOf("gameServicesSignIn").size(), 1U);
@@ -1059,6 +1103,8 @@ TEST_F(PanelTest, TheLeaderboardGetsTheBestStageOnlyAfterAPromotion) {
     game->Answer("isSignedIn", 0);
     Tap(MainButton::Header1);
     EXPECT_THAT(CallsOf("submitScore1"), IsEmpty());
+    Tap(MainButton::Header0);
+    EXPECT_THAT(CallsOf("showAchievement"), IsEmpty()) << "signed out, it asks for a sign-in";
     game->Answer("isSignedIn", 1);
     Tap(MainButton::Header1);
     game->Back();  // Out of the host's leaderboard.
@@ -1095,7 +1141,7 @@ TEST_F(PanelTest, TheShopOffersWhatTheGemsCoverAndAVideoWhenThereIsOne) {
     Frames(1);
     EXPECT_EQ(progress().gems, gems + 10);
     EXPECT_EQ(Row(ShopRowVideo).state, RowStateRunning);
-    EXPECT_EQ(TimeOn(ShopRowVideo, 30), "15:00") << "minutes and seconds";
+    EXPECT_EQ(GlyphsOn(ShopRowVideo, 30), "15:00") << "minutes and seconds";
     EXPECT_THAT(CallsOf("igaWorksRetention"), ElementsAre(73));
 
     // The video rests for a quarter of an hour.
@@ -1139,6 +1185,7 @@ TEST_F(PanelTest, EveryGemRowIsSoldForItsPrice) {
         EXPECT_EQ(Row(position).state, RowStateShort);
         ++progress().gems;
         Frames(1);
+        EXPECT_EQ(GlyphsOn(position, RowFrame::kPriceLine), "gem" + std::to_string(price));
         const double gold = data().gold;
         TapAction(position);
         ASSERT_EQ(battle().popup.popupId, PopupId::Shop);
@@ -1186,8 +1233,8 @@ TEST_F(PanelTest, ARunningBoostHoldsUpTheOtherRowsOfItsKind) {
         EXPECT_EQ(battle().timers[boost->timer].remaining, 10 * kMinuteMs);
         EXPECT_TRUE(ShowsMessage(boost->message));
         Frames(1);
-        EXPECT_EQ(TimeOn(row, RowFrame::kLowCaptionY), "00:10:00") << "hours, minutes and seconds";
-        EXPECT_EQ(TimeOn(shortRow, RowFrame::kLowCaptionY), "") << "only on the row that runs";
+        EXPECT_EQ(GlyphsOn(row, RowFrame::kLowCaptionY), "00:10:00") << "hours, minutes and seconds";
+        EXPECT_EQ(GlyphsOn(shortRow, RowFrame::kLowCaptionY), "") << "only on the row that runs";
         TapAction(shortRow);
         EXPECT_EQ(progress().crossFireOn + progress().hqAutoOn, 1);
 
