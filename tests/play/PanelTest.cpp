@@ -1164,6 +1164,27 @@ TEST_F(PanelTest, TheGoldPackSpeaksOfFiftyBossesWorthOfGold) {
     }
 }
 
+TEST_F(PanelTest, AnOpenPanelKeepsUpWithTheBattleUnderIt) {
+    Start([](UserData& data) {
+        SetStage(data, 22);
+        SetBossFight(data);
+    });
+    OpenTab(MenuTab::Achieve);
+    TapField();
+    const AchieveData& taps = data().achieveData[AchieveHqAttack];
+    EXPECT_EQ(battle().MenuString[Nth(MenuText::AchieveProgress0, AchieveHqAttack)].text,
+              FormatText("%d / %d", {taps.progress, data().achieveReadData[taps.row].targetnum}));
+
+    OpenTab(MenuTab::Shop);
+    const std::string before = battle().MenuString[MenuText::GoldPack].text;
+    DestroyEnemy();
+    ASSERT_TRUE(RunUntil([this] { return progress().stage == 23; }));
+    const std::string gold{battle().DrawDoubleNumberText(50 * data().bossGold)};
+    EXPECT_EQ(battle().MenuString[MenuText::GoldPack].text,
+              FormatText(battle().layer->getString(StringId::GoldPackDescription), {gold, gold}));
+    EXPECT_NE(battle().MenuString[MenuText::GoldPack].text, before) << "the next stage's boss pays more";
+}
+
 TEST_F(PanelTest, EveryGemRowIsSoldForItsPrice) {
     constexpr std::pair<int, int> kPrices[] = {
         {ShopRowGoldPack, 100},          {ShopRowCrossFire2Min, 2},       {ShopRowCrossFire10Min, 5},
