@@ -44,6 +44,158 @@ TEST_F(CombatTest, ACannonHitsWhenItsShellLandsAndWaitsForThatBeforeItFiresAgain
     EXPECT_EQ(cannon.tapCount, 0);
 }
 
+// Each barrel that fires flashes at its tip, on the turret that it kicks back; the second shot is the other
+// turret's, or the other pair of machine guns.
+TEST_F(CombatTest, EachShotFlashesAtTheTipOfTheBarrelThatRecoils) {
+    StartDuel([](UserData& data) {
+        for (HqData& unit : data.hqData) {
+            unit.level = 1;
+        }
+    });
+    const auto turrets = [this](int index) {
+        std::vector<const engine::Sprite*> drawn;
+        const std::string name = "hq01_" + std::to_string(index + 1) + "_turret";
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            if (sprite.texture && sprite.texture->name.find(name) != std::string::npos)
+                drawn.push_back(&sprite);
+        }
+        return drawn;
+    };
+    for (int index = 0; index < kHqCount; ++index) {
+        SCOPED_TRACE(testing::Message() << "HQ unit " << index);
+        HqData& unit = data().hqData[index];
+        const float restY = battle().at.Centre(0, unit.posY).y;
+        const float scale = battle().at.scale;
+        std::vector<float> flashes;
+        for (const bool second : {false, true}) {
+            if (second && kHqGuns[index].secondShotMs == 0) continue;
+            SCOPED_TRACE(second ? "the second shot" : "the first shot");
+            unit.recoil1 = unit.recoil2 = 0;
+            battle().particles.stopPaticle();
+            second ? battle().FireSecondShot(index) : battle().FireHqUnit(index);
+            Frames(1);
+            const std::vector<const engine::Sprite*> drawn = turrets(index);
+            ASSERT_EQ(drawn.size(), kHqGuns[index].turrets);
+            const auto recoils = [&](const engine::Sprite* turret) {
+                return turret->position.y > restY + 0.5F;
+            };
+            // The machine guns' second pair only flashes.
+            const bool kicks = !(second && index == HqMachineGuns);
+            ASSERT_EQ(std::ranges::count_if(drawn, recoils), kicks ? 1 : 0);
+            const auto kicked = kicks ? std::ranges::find_if(drawn, recoils) : drawn.begin();
+            const engine::Sprite& turret = **kicked;
+            const float halfWidth = turret.texture->width * turret.scaleX / 2;
+            const float tip = restY - turret.texture->height * turret.scaleY / 2;
+            int shown = 0;
+            for (int muzzle = 0; muzzle < kHqGuns[index].muzzles; ++muzzle) {
+                const ParticleSlot& flash =
+                    battle().particles.particleSlots[Index(Nth(kHqGuns[index].firstMuzzle, muzzle))];
+                if (!flash.active) continue;
+                ++shown;
+                EXPECT_TRUE(std::ranges::any_of(game->LastFrame().sprites, [&](const engine::Sprite& sprite) {
+                    return sprite.particles == flash.system;
+                })) << "drawn";
+                flashes.push_back(flash.position.x - turret.position.x);
+                EXPECT_LT(std::abs(flash.position.x - turret.position.x), halfWidth);
+                EXPECT_NEAR(flash.position.y, tip, 5 * scale) << "at the tip";
+            }
+            EXPECT_EQ(shown, index == HqMachineGuns ? 2 : 1);
+        }
+        if (index != HqMachineGuns) continue;
+        // The four machine guns side by side, evenly spread about the middle of their turret.
+        std::ranges::sort(flashes);
+        ASSERT_EQ(flashes.size(), 4U);
+        for (std::size_t gun = 0; gun < 4; ++gun) {
+            EXPECT_NEAR(flashes[gun], -flashes[3 - gun], 0.01);
+            if (gun > 0) {
+                EXPECT_NEAR(flashes[gun] - flashes[gun - 1], 12 * scale, 0.01);
+            }
+        }
+    }
+}
+
+TEST_F(CombatTest, OnlyACriticalHitIsDrawnInTheCriticalDigitsWithItsBlast) {
+    for (const bool critical : {false, true}) {
+        SCOPED_TRACE(critical ? "a critical hit" : "a plain hit");
+        StartDuel([](UserData& data) { data.heroData[0].level = 1; });
+        data().heroData[0].crit = 0;
+        if (critical) data().forcedCritState = ForcedCritArmed;
+        battle().LandTankShell(0);
+        Frames(1);
+        EXPECT_EQ(FindSprite("Number/NoCritical/") != nullptr, critical);
+        EXPECT_EQ(battle().particles.particleSlots[Index(ParticleId::HeavyExplosion)].active, critical);
+    }
+}
+
+// Before the battle has begun a tap does nothing; between two enemies it charges the guns that have been
+// bought, unless the HQ fires by itself.
+TEST_F(CombatTest, WhatATapChargesWhenThereIsNothingToFireAt) {
+    const struct {
+        const char* what;
+        GameStatus status;
+        double hitPoints;
+        bool hqAuto;
+        int charge;
+    } taps[] = {
+        {"before the battle has begun", GameStatus::Start, 1e9, false, 0},
+        {"between two enemies", GameStatus::EnemyDown, 0, false, 1},
+        {"between two enemies while the HQ fires by itself", GameStatus::EnemyDown, 0, true, 0},
+    };
+    for (const auto& [what, status, hitPoints, hqAuto, charge] : taps) {
+        SCOPED_TRACE(what);
+        StartDuel([](UserData& data) {
+            data.hqData[HqMachineGuns].level = data.hqData[HqLightCannons].level = 1;
+            data.hqData[HqGiantCannon].level = 0;
+        });
+        for (HqData& unit : data().hqData) {
+            unit.tapsNeeded = 100;
+            unit.tapCount = 0;
+        }
+        battle().gameStatus = status;
+        data().curHP = hitPoints;
+        progress().hqAutoOn = hqAuto;
+        const int manualTaps = data().manualTaps;
+        battle().TouchTap(false, {});
+        EXPECT_EQ(data().hqData[HqMachineGuns].tapCount, charge);
+        EXPECT_EQ(data().hqData[HqLightCannons].tapCount, charge);
+        EXPECT_EQ(data().hqData[HqGiantCannon].tapCount, 0) << "a gun that has not been bought";
+        EXPECT_EQ(data().manualTaps, manualTaps + (status == GameStatus::Start ? 0 : 1));
+        EXPECT_EQ(battle().particles.particleSlots[Index(ParticleId::Tap)].active,
+                  status != GameStatus::Start);
+    }
+}
+
+TEST_F(CombatTest, OnlyTheGiantCannonsShellShakesTheGround) {
+    StartDuel([](UserData& data) {
+        for (HqData& unit : data.hqData) {
+            unit.level = 1;
+        }
+    });
+    for (int index = 0; index < kHqCount; ++index) {
+        data().shakeMode = ShakeNone;
+        battle().LandHqShell(index);
+        EXPECT_EQ(data().shakeMode, index == HqGiantCannon ? ShakeVertical : ShakeNone)
+            << "HQ unit " << index;
+    }
+}
+
+// The machine guns call a blast at the first, sixth, eleventh and sixteenth of every sixteen taps, each
+// blast its own.
+TEST_F(CombatTest, TheMachineGunsCallFourBlastsInSixteenTaps) {
+    StartDuel([](UserData& data) { data.hqData[HqMachineGuns].level = 1; });
+    std::vector<std::pair<int, int>> blasts;
+    for (int tap = 0; tap < 32; ++tap) {
+        battle().TouchTap(false, {});
+        for (int blast = 0; blast < 4; ++blast) {
+            if (!battle().timers[Nth(TimerId::Barrage0, blast)].running) continue;
+            blasts.emplace_back(tap, blast);
+            battle().StopTimer(Nth(TimerId::Barrage0, blast));
+        }
+    }
+    EXPECT_EQ(blasts, (std::vector<std::pair<int, int>>{
+                          {0, 0}, {5, 1}, {10, 2}, {15, 3}, {16, 0}, {21, 1}, {26, 2}, {31, 3}}));
+}
+
 TEST_F(CombatTest, AShellInFlightWhenTheHqAutoItemStartsOrEndsHitsOnce) {
     StartDuel([](UserData& data) { data.hqData[HqLightCannons].level = 1; });
     data().hqData[HqMachineGuns].level = 0;
@@ -176,6 +328,15 @@ TEST_F(CombatTest, AnEnemySmokesOnceItsHitPointsFallBelowThreeTenths) {
         EXPECT_FALSE(battle().enemySmoke) << "at three tenths";
         battle().ChkDamage(1);
         EXPECT_TRUE(battle().enemySmoke);
+
+        // A later hit lets the smoke billow on.
+        const engine::ParticleSystem& smoke =
+            *battle().particles.particleSlots[Index(ParticleId::Smoke)].system;
+        Frames(30);
+        const std::size_t puffs = smoke.layers()[0].quads().size();
+        battle().ChkDamage(1);
+        Frames(1);
+        EXPECT_GT(smoke.layers()[0].quads().size(), puffs / 2) << "of " << puffs;
     }
 }
 
@@ -193,6 +354,12 @@ TEST_F(CombatTest, WhileTheHqFiresByItselfThePlayersTapsChargeItsCannonsMoreSlow
     }
     EXPECT_EQ(counts, (std::vector{1, 2, 0, 1, 2, 0})) << "one tap in three counts";
     EXPECT_EQ(cannons.tapCount, charge + 2);
+
+    progress().hqAutoOn = false;
+    for (int tap = 0; tap < 6; ++tap) {
+        battle().TouchTap(false, {});
+    }
+    EXPECT_EQ(cannons.tapCount, charge + 2 + 6) << "without the item each tap counts";
 }
 
 TEST_F(CombatTest, TheFrontTanksShellsFlyFasterAndOneTankInTwentyJamsForThreeSeconds) {
@@ -213,6 +380,12 @@ TEST_F(CombatTest, TheFrontTanksShellsFlyFasterAndOneTankInTwentyJamsForThreeSec
         EXPECT_EQ(reload.initial, data().getHeroInterval(kFrenzySlot) + 3 * kSecondMs);
     }
     EXPECT_NEAR(jams, 500, 60);
+
+    for (int shot = 0; shot < 1000; ++shot) {
+        data().passive13030State = FrenzyRunning;
+        battle().ReloadTank(kFrenzySlot);
+        ASSERT_EQ(data().passive13030State, FrenzyRunning) << "no jam while the frenzy runs";
+    }
 }
 
 // Each one just before its time is up, and at it.
@@ -223,6 +396,8 @@ TEST_F(CombatTest, EachTimedPassiveLastsItsTime) {
         std::function<void(CombatTest&)> trigger;
         std::function<bool(const UserData&)> lasts;
         int ms;
+        // Whether a second trigger halfway through is let alone.
+        bool once = false;
     } passives[] = {
         {"the opening fire", [](UserData& data) { SetTank(data, PassiveOpeningFire); },
          [](CombatTest& test) { test.battle().StartHeroAttack(); },
@@ -238,10 +413,10 @@ TEST_F(CombatTest, EachTimedPassiveLastsItsTime) {
          [](const UserData& data) { return data.passive13030State != FrenzyOff; }, 3 * kSecondMs},
         {"the power after a critical hit", [](UserData& data) { SetTank(data, PassiveAfterCritical); },
          [](CombatTest& test) { test.battle().TriggerCriticalPassives(6); },
-         [](const UserData& data) { return data.passiveFlag17030; }, 10 * kSecondMs},
+         [](const UserData& data) { return data.passiveFlag17030; }, 10 * kSecondMs, true},
         {"the chain of critical hits", [](UserData& data) { SetTank(data, PassiveChainCritical); },
          [](CombatTest& test) { test.battle().TriggerCriticalPassives(4); },
-         [](const UserData& data) { return data.forcedCritState != ForcedCritOff; }, 20 * kSecondMs},
+         [](const UserData& data) { return data.forcedCritState != ForcedCritOff; }, 20 * kSecondMs, true},
         {"the tank's power after an air strike", [](UserData& data) { SetTank(data, PassiveAfterAirStrike); },
          [](CombatTest& test) { test.battle().LandAirStrike(); },
          [](const UserData& data) { return data.passiveFlag17020; }, 30 * kSecondMs},
@@ -250,14 +425,69 @@ TEST_F(CombatTest, EachTimedPassiveLastsItsTime) {
          [](CombatTest& test) { test.battle().LandAirStrike(); },
          [](const UserData& data) { return data.lab49Active; }, 30 * kSecondMs},
     };
-    for (const auto& [what, prepare, trigger, lasts, ms] : passives) {
+    for (const auto& [what, prepare, trigger, lasts, ms, once] : passives) {
         SCOPED_TRACE(what);
         StartDuel(prepare);
         trigger(*this);
-        Skip(ms - 100);
+        if (once) {
+            Skip(ms / 2);
+            trigger(*this);
+            Skip(ms / 2 - 100);
+        } else {
+            Skip(ms - 100);
+        }
         EXPECT_TRUE(lasts(data()));
         Skip(100);
         EXPECT_FALSE(lasts(data()));
+    }
+}
+
+// A tank that has not been bought never fires; one whose shell finds a wreck waits for the next enemy.
+TEST_F(CombatTest, ATankFiresOnlyOnceBoughtAndShowsNothingAtAWreck) {
+    StartDuel([](UserData& data) {
+        for (HeroData& tank : data.heroData) {
+            tank.level = 0;
+        }
+        data.heroData[0].level = 1;
+    });
+    battle().StartHeroAttack();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        EXPECT_EQ(battle().timers[Nth(TimerId::TankFire0, slot)].running, slot == 0) << "slot " << slot;
+    }
+
+    battle().StopTimer(TimerId::TankFire0);
+    data().curHP = 0;
+    audio.effects.clear();
+    const double gold = data().gold;
+    battle().FireTank(0);
+    EXPECT_FALSE(battle().particles.particleSlots[Index(ParticleId::TankMuzzle0)].active) << "no flash";
+    EXPECT_TRUE(audio.effects.empty()) << "no sound";
+    EXPECT_EQ(data().heroData[0].shotCount, 0);
+    battle().LandTankShell(0);
+    battle().PayKillReward();
+    EXPECT_EQ(data().gold, gold) << "a wreck pays nothing more";
+    EXPECT_EQ(battle().Enemy().hitKick, 0);
+    EXPECT_FALSE(battle().timers[TimerId::TankFire0].running) << "the tank waits for the next enemy";
+}
+
+TEST_F(CombatTest, OnlyABoughtSkillThatIsReadyStartsAtATapOnItsButton) {
+    const struct {
+        const char* what;
+        int level;
+        SkillState state;
+        bool starts;
+    } skills[] = {
+        {"not bought", 0, SkillStateReady, false},
+        {"ready", 1, SkillStateReady, true},
+        {"cooling down", 1, SkillStateCooling, false},
+    };
+    for (const auto& [what, level, state, starts] : skills) {
+        SCOPED_TRACE(what);
+        StartDuel([level](UserData& data) { data.skillData[SkillAttackBoost].level = level; });
+        data().skillData[SkillAttackBoost].state = state;
+        Tap(MainButton::Skill0);
+        EXPECT_EQ(battle().timers[TimerId::AttackBoostUse].running, starts);
+        EXPECT_EQ(data().skillData[SkillAttackBoost].state == SkillStateInUse, starts);
     }
 }
 
