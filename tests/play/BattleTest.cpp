@@ -142,6 +142,51 @@ TEST_F(BattleTest, TapsDestroyTheFirstEnemyWhoseGoldIsSavedAndTheNextComesTwelve
     EXPECT_GT(data().achieveData[AchieveHqAttack].progress, 0);
 }
 
+// Only the very first kill of a new game points to the first upgrade; each of these differs from it in one
+// way.
+TEST_F(BattleTest, OnlyTheFirstKillOfANewGameMarksTheMachineGunsAsNew) {
+    const struct {
+        const char* what;
+        int promotions;
+        int stage;
+        int wave;
+        BossState bossState;
+        bool marked;
+    } kills[] = {
+        {"the first enemy", 0, 1, 1, BossStateWaves, true},
+        {"the first enemy after a promotion", 1, 1, 1, BossStateWaves, false},
+        {"the first enemy of the second stage", 0, 2, 1, BossStateWaves, false},
+        {"the second enemy", 0, 1, 2, BossStateWaves, false},
+        {"the first enemy after a lost boss", 0, 1, 1, BossStateFailed, false},
+    };
+    for (const auto& [what, promotions, stage, wave, bossState, marked] : kills) {
+        SCOPED_TRACE(what);
+        Start([&](UserData& data) {
+            SetStage(data, stage);
+            data.gameData.promotions = promotions;
+            data.gameData.wave = wave;
+            data.gameData.bossState = bossState;
+            // The boss that was lost is called back from its slot.
+            if (bossState == BossStateFailed) data.gameData.lastBossSlot = kFirstBossSlot;
+        });
+        battle().newNotice = {};
+        data().hqData[HqMachineGuns].isNew = false;
+        DestroyEnemy();
+        Frames(1);
+        EXPECT_EQ(battle().newNotice[TabIndex(MenuTab::Hq)], marked);
+        EXPECT_EQ(data().hqData[HqMachineGuns].isNew, marked);
+        const engine::Point tab = battle().MainButtons[MainButton::HqTab].pos;
+        EXPECT_EQ(std::ranges::any_of(
+                      game->LastFrame().sprites,
+                      [&](const engine::Sprite& sprite) {
+                          return sprite.texture && sprite.texture->name.ends_with("/new.qvi") &&
+                                 std::hypot(sprite.position.x - tab.x, sprite.position.y - tab.y) < 100;
+                      }),
+                  marked)
+            << "the badge on the HQ tab";
+    }
+}
+
 TEST_F(BattleTest, AnAchievementWhoseGoalTapsPassWhileTheNextEnemyIsAwaitedIsStillAnnounced) {
     Start();
     DestroyEnemy();
@@ -197,6 +242,22 @@ TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
     EXPECT_EQ(progress().stage, 2) << "a retreat from a destroyed boss is ignored";
     EXPECT_EQ(data().gold, gold);
     EXPECT_NE(audio.music, "Sound/bgm_boss.mp3");
+}
+
+// The boss is called only against a living enemy: a call while one falls would count the boss as beaten.
+TEST_F(BattleTest, TheBossCannotBeCalledWhileAnEnemyFalls) {
+    Start([](UserData& data) {
+        SetStage(data, 5);
+        data.gameData.bossState = BossStateFailed;
+        data.gameData.lastBossSlot = kFirstBossSlot;
+    });
+    DestroyEnemy();
+    ASSERT_EQ(battle().gameStatus, GameStatus::EnemyDown);
+    Tap(MainButton::BossCall);
+    EXPECT_EQ(progress().bossState, BossStateFailed);
+    RunUntil([this] { return battle().gameStatus == GameStatus::Battle; });
+    EXPECT_EQ(std::tuple(progress().stage, progress().wave, progress().bossState),
+              std::tuple(5, 2, BossStateFailed));
 }
 
 TEST_F(BattleTest, NineWavesBringTheBossAndAFightThatARestartFindsStartsAfresh) {
@@ -280,6 +341,11 @@ TEST_F(BattleTest, ANewChapterBringsOtherGroundAndEnemiesWithOrWithoutItsCard) {
         if (underOptions) Tap(MainButton::Option);
         RunUntil([this] { return progress().stage > kStagesPerChapter; });
         EXPECT_EQ(battle().popup.popupId, underOptions ? PopupId::Option : PopupId::ChapterCard);
+        if (!underOptions) {
+            Frames(1);
+            EXPECT_FALSE(FindSprite("/Monster/")) << "no enemy under the card";
+            EXPECT_TRUE(FindSprite("/Hq/"));
+        }
         Settle();
         Frames(1);
         EXPECT_NE(data().CurrentField().ground, ground);
@@ -349,6 +415,64 @@ TEST_F(BattleTest, TheFreeLevelIsOneLevelWhateverStepsWereLastMade) {
         if (battle().ChkDamage(1)) battle().PayKillReward();
     }
     EXPECT_EQ(data().heroData[0].level, 6);
+}
+
+// Each unlock is told, and its badge put on the tab where it can be bought.
+TEST_F(BattleTest, AStageThatUnlocksAGunASkillOrATankMarksItsOwnTab) {
+    Start();
+    const struct {
+        const char* what;
+        int stage;
+        StringId message;
+        MenuTab tab;
+        MenuTab other;
+    } unlocks[] = {
+        {"a gun", data().hqReadData[HqLightCannons].unlock, StringId::MessageHqUnitAvailable, MenuTab::Hq,
+         MenuTab::Tank},
+        {"a skill", data().skillReadData[SkillAttackBoost].unlock, StringId::MessageSkillAvailable,
+         MenuTab::Hq, MenuTab::Tank},
+        {"a tank", data().TankOf(1).unlock, StringId::MessageTankAvailable, MenuTab::Tank, MenuTab::Hq},
+    };
+    for (const auto& [what, stage, message, tab, other] : unlocks) {
+        SCOPED_TRACE(what);
+        Start([stage](UserData& data) {
+            SetStage(data, stage - 1);
+            SetBossFight(data);
+        });
+        battle().newNotice = {};
+        WinWave();
+        ASSERT_EQ(progress().stage, stage);
+        EXPECT_TRUE(ShowsMessage(message));
+        EXPECT_TRUE(battle().newNotice[TabIndex(tab)]);
+        EXPECT_FALSE(battle().newNotice[TabIndex(other)]);
+    }
+}
+
+TEST_F(BattleTest, APromotionMarksTheLabTabForItsNewResearch) {
+    Start([](UserData& data) { SetStage(data, 50); });
+    battle().newNotice = {};
+    battle().SetPromotion();
+    EXPECT_EQ(progress().stage, 1);
+    EXPECT_TRUE(battle().newNotice[TabIndex(MenuTab::Lab)]);
+}
+
+TEST_F(BattleTest, ADragThatEndsOnATabOrABackKeyWhileAPanelSlidesChangesNoPanel) {
+    Start();
+    OpenTab(MenuTab::Hq);
+    const engine::Point tab = battle().MainButtons[Nth(MainButton::HqTab, TabIndex(MenuTab::Tank))].pos;
+    Drag({tab.x, 1300}, tab);
+    game->Touch(engine::TouchEvent::Ended, tab);
+    Frames(1);
+    Settle();
+    EXPECT_TRUE(battle().gamePause.Shows(MenuTab::Hq));
+
+    Start();
+    Tap(MainButton::HqTab);
+    Frames(1);
+    ASSERT_TRUE(battle().IsMoving());
+    game->Back();
+    Settle();
+    EXPECT_TRUE(battle().gamePause.Shows(MenuTab::Hq));
 }
 
 TEST_F(BattleTest, ACancelledDragDoesNotDeadenTheTabs) {
