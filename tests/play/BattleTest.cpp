@@ -220,12 +220,16 @@ TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
     EXPECT_EQ(progress().bossState, BossStateFight) << "the boss has thirty seconds";
     Skip(500);
     EXPECT_EQ(progress().bossState, BossStateFailed);
+    EXPECT_FALSE(battle().particles.particleSlots[Index(ParticleId::BossMark)].active);
     for (int wave = 1; wave <= kLastNormalWave; ++wave) {
         WinWave();
     }
     EXPECT_EQ(progress().wave, 1) << "the waves go round without a boss";
 
+    battle().StartParticle(ParticleId::Smoke, battle().EnemyPoint());
     Tap(MainButton::BossCall);
+    EXPECT_FALSE(battle().particles.particleSlots[Index(ParticleId::Smoke)].active)
+        << "the boss comes unhurt";
     EXPECT_EQ(progress().enemySlot, boss);
     EXPECT_EQ(data().curHP, data().bossHP);
     EXPECT_EQ(battle().timers[TimerId::BossLimit].initial, 30 * kSecondMs);
@@ -240,6 +244,7 @@ TEST_F(BattleTest, ABossLostOnTimeOrByRetreatCanBeCalledAgainAndWon) {
     Tap(MainButton::Retreat);
     Frames(14);
     EXPECT_EQ(progress().stage, 2) << "a retreat from a destroyed boss is ignored";
+    EXPECT_FALSE(battle().MainButtons[MainButton::Retreat].shown);
     EXPECT_EQ(data().gold, gold);
     EXPECT_NE(audio.music, "Sound/bgm_boss.mp3");
 }
@@ -448,12 +453,21 @@ TEST_F(BattleTest, AStageThatUnlocksAGunASkillOrATankMarksItsOwnTab) {
     }
 }
 
-TEST_F(BattleTest, APromotionMarksTheLabTabForItsNewResearch) {
-    Start([](UserData& data) { SetStage(data, 50); });
-    battle().newNotice = {};
+// Of what the battle before it showed, nothing is left but the lab's badge for the new research.
+TEST_F(BattleTest, APromotionStartsTheBattleAfreshAndMarksTheLabTab) {
+    Start([](UserData& data) {
+        SetStage(data, 50);
+        SetBossFight(data);
+    });
+    battle().newNotice.fill(true);
+    battle().promotionNotice = battle().enemySmoke = true;
+    battle().InitBossCut();
     battle().SetPromotion();
     EXPECT_EQ(progress().stage, 1);
-    EXPECT_TRUE(battle().newNotice[TabIndex(MenuTab::Lab)]);
+    EXPECT_EQ(battle().newNotice, (decltype(battle().newNotice){false, false, true, false, false}));
+    EXPECT_FALSE(battle().promotionNotice);
+    EXPECT_FALSE(battle().enemySmoke);
+    EXPECT_EQ(battle().cutIn.cutInState, CutInState::Off);
 }
 
 TEST_F(BattleTest, ADragThatEndsOnATabOrABackKeyWhileAPanelSlidesChangesNoPanel) {
