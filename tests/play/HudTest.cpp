@@ -104,6 +104,10 @@ TEST_F(HudTest, EachKickWearsOffAtItsOwnPaceAndADestroyedEnemyGlaresAndDims) {
         for (int frame = 0; frame < frames; ++frame) {
             Frames(1);
             const engine::Sprite* drawn = FindSprite(name);
+            if (!drawn) {
+                ADD_FAILURE() << name << " is not drawn";
+                break;
+            }
             moved.push_back((drawn->position.y - rest) / battle().at.scale);
         }
         return moved;
@@ -140,6 +144,12 @@ TEST_F(HudTest, EachKickWearsOffAtItsOwnPaceAndADestroyedEnemyGlaresAndDims) {
         glare.push_back(FindSprite(enemy)->color.alpha);
     }
     EXPECT_THAT(glare, testing::ElementsAre(255, 255, 255, 225, 195, 165, 135, 105, 75, 64, 64));
+
+    battle().ChangeGameStatus(GameStatus::Battle);
+    EXPECT_THAT(offsets(
+                    "/Monster/", [this] { battle().SetStageMonster(); }, 5),
+                testing::ElementsAre(-20, -15, -10, -5, 0))
+        << "a new enemy drops in";
 }
 
 TEST_F(HudTest, NumbersAreLaidOutGlyphByGlyph) {
@@ -389,8 +399,13 @@ TEST_F(HudTest, TheTopBarShowsTheBossClockOnlyInAFightAndTheBossButtonsBadgeOnly
         });
         Frames(1);
         EXPECT_EQ(Count("top_gage_time"), clock ? 1 : 0);
+        EXPECT_EQ(Count("/No24/") > 0, clock) << "the seconds left";
+        EXPECT_EQ(battle().MainButtons[MainButton::Retreat].shown, bossState == BossStateFight);
+        EXPECT_EQ(battle().MainButtons[MainButton::BossCall].shown, bossState == BossStateFailed);
         EXPECT_EQ(Count("Ui/new.qvi", battle().MainButtons[MainButton::BossCall].pos), badge ? 1 : 0);
     }
+    EXPECT_EQ(battle().PlayString[PlayText::BossTime].text, "time")
+        << "the clock's caption, in every language";
 }
 
 TEST_F(HudTest, TheStageAndTheWaveAreShownOnceTheBattleHasBegun) {
