@@ -462,12 +462,23 @@ TEST_F(BattleTest, APromotionStartsTheBattleAfreshAndMarksTheLabTab) {
     battle().newNotice.fill(true);
     battle().promotionNotice = battle().enemySmoke = true;
     battle().InitBossCut();
+    battle().SetInstanceMessage(StringId::MessageHqUnitBuilt);
     battle().SetPromotion();
     EXPECT_EQ(progress().stage, 1);
     EXPECT_EQ(battle().newNotice, (decltype(battle().newNotice){false, false, true, false, false}));
     EXPECT_FALSE(battle().promotionNotice);
     EXPECT_FALSE(battle().enemySmoke);
     EXPECT_EQ(battle().cutIn.cutInState, CutInState::Off);
+    EXPECT_FALSE(ShowsMessage(StringId::MessageHqUnitBuilt));
+
+    // The slots have been given other tanks, and show them once they are bought again.
+    for (HeroData& tank : data().heroData) {
+        tank.level = 1;
+    }
+    Frames(1);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        EXPECT_TRUE(FindSprite("Hero/" + data().TankOf(slot).file + ".qvi")) << "slot " << slot;
+    }
 }
 
 TEST_F(BattleTest, ADragThatEndsOnATabOrABackKeyWhileAPanelSlidesChangesNoPanel) {
