@@ -489,6 +489,20 @@ TEST_F(CombatTest, OnlyABoughtSkillThatIsReadyStartsAtATapOnItsButton) {
         EXPECT_EQ(battle().timers[TimerId::AttackBoostUse].running, starts);
         EXPECT_EQ(data().skillData[SkillAttackBoost].state == SkillStateInUse, starts);
     }
+
+    // Each timed skill glows about the HQ, the attack boost at its guns and the gold rush lower down.
+    StartDuel([](UserData& data) {
+        data.skillData[SkillAttackBoost].level = data.skillData[SkillGoldRush].level = 1;
+    });
+    Tap(MainButton::Skill0);
+    Tap(MainButton::Skill1);
+    const HqData& guns = data().hqData[HqMachineGuns];
+    for (const auto& [skill, below] : {std::pair{SkillAttackBoost, 50}, {SkillGoldRush, 200}}) {
+        const ParticleSlot& aura =
+            battle().particles.particleSlots[Index(Nth(ParticleId::SkillAura0, skill))];
+        EXPECT_TRUE(aura.active);
+        EXPECT_EQ(aura.position, battle().at.Centre(guns.posX, guns.posY + below)) << "skill " << skill;
+    }
 }
 
 }  // namespace
