@@ -325,6 +325,10 @@ TEST_F(HudTest, TheHitPointBarShortensFromTheRightAndTimesKeepTheirShapeInANarro
     Start();
     EXPECT_EQ(Glyphs([&] { battle().DrawTimeNumber(TimeNumberMode::MinutesSeconds, 1, 5, 7, {}); }),
               "0@-23 5@-10 colon@0 0@10 7@23");
+    // From the first digit to the last, whole pixels: 10 for two digits and 21 for three here; a centred
+    // number moves back by half of them, in whole pixels too.
+    EXPECT_EQ(Glyphs([&] { battle().DrawNumber(12, {}, {.align = NumberAlign::Right}); }), "1@-10 2@1");
+    EXPECT_EQ(Glyphs([&] { battle().DrawNumber(125, {}); }), "1@-10 2@1 5@11");
     data().curHP = data().enemyHP / 2;
     Frames(1);
     const engine::Sprite* bar = FindSprite("top_gage_hp");
