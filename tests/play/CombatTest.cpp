@@ -196,6 +196,32 @@ TEST_F(CombatTest, TheMachineGunsCallFourBlastsInSixteenTaps) {
                           {0, 0}, {5, 1}, {10, 2}, {15, 3}, {16, 0}, {21, 1}, {26, 2}, {31, 3}}));
 }
 
+TEST_F(CombatTest, ShotsLandAllOverTheEnemyWithinItsSpread) {
+    StartDuel([](UserData&) {});
+    const EnemyData& enemy = battle().Enemy();
+    float left = enemy.posX;
+    float right = enemy.posX;
+    float top = enemy.posY;
+    float bottom = enemy.posY;
+    for (int shot = 0; shot < 1000; ++shot) {
+        float x = 0;
+        float y = 0;
+        battle().AimAtEnemy(x, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    EXPECT_GE(left, enemy.posX - enemy.spreadX / 2);
+    EXPECT_LT(left, enemy.posX - enemy.spreadX / 3);
+    EXPECT_LT(right, enemy.posX + enemy.spreadX / 2);
+    EXPECT_GT(right, enemy.posX + enemy.spreadX / 3);
+    EXPECT_GE(top, enemy.posY - enemy.spreadY / 2);
+    EXPECT_LT(top, enemy.posY - enemy.spreadY / 3);
+    EXPECT_LT(bottom, enemy.posY + enemy.spreadY / 2);
+    EXPECT_GT(bottom, enemy.posY + enemy.spreadY / 3);
+}
+
 TEST_F(CombatTest, AShellInFlightWhenTheHqAutoItemStartsOrEndsHitsOnce) {
     StartDuel([](UserData& data) { data.hqData[HqLightCannons].level = 1; });
     data().hqData[HqMachineGuns].level = 0;
@@ -262,6 +288,11 @@ TEST_F(CombatTest, TheGoldRushAndTheLabsMultiplyKillsButNotGifts) {
     EXPECT_EQ(battle().ShownGold(), 0);
     Frames(35);
     EXPECT_EQ(battle().ShownGold(), data().gold);
+
+    // The tap itself throws coins instead of its spark.
+    battle().TouchTap(false, {});
+    EXPECT_TRUE(battle().particles.particleSlots[Index(ParticleId::TapCoin)].active);
+    EXPECT_FALSE(battle().particles.particleSlots[Index(ParticleId::Tap)].active);
 }
 
 TEST_F(CombatTest, AKillPaysItsEnemysGoldAndBurstsIntoItsCoins) {
@@ -304,6 +335,11 @@ TEST_F(CombatTest, AKillPaysItsEnemysGoldAndBurstsIntoItsCoins) {
         battle().PayKillReward();
         EXPECT_DOUBLE_EQ(data().gold - before, factor * data().*gold);
 
+        const engine::Point enemy = battle().at.Centre(battle().Enemy().posX, battle().Enemy().posY);
+        for (const ParticleId id : {ParticleId::CoinBurst, ParticleId::EnemyExplosion}) {
+            EXPECT_EQ(battle().particles.particleSlots[Index(id)].position, enemy) << Index(id);
+        }
+
         // Once its short delay has passed, the burst throws all its coins at once.
         engine::ParticleSystem& burst =
             *battle().particles.particleSlots[Index(ParticleId::CoinBurst)].system;
@@ -337,6 +373,11 @@ TEST_F(CombatTest, AnEnemySmokesOnceItsHitPointsFallBelowThreeTenths) {
         battle().ChkDamage(1);
         Frames(1);
         EXPECT_GT(smoke.layers()[0].quads().size(), puffs / 2) << "of " << puffs;
+
+        data().curHP = 1;
+        ASSERT_TRUE(battle().ChkDamage(1));
+        EXPECT_FALSE(battle().particles.particleSlots[Index(ParticleId::Smoke)].active)
+            << "the wreck smokes no more";
     }
 }
 
