@@ -69,6 +69,12 @@ TEST_F(SkyTest, ABossFightsFlybyHasThreePlanesAndItsBannerHoldsTwentyTwoFramesAf
 
     battle().InitBossCut();
     FramesUntil([this] { return battle().cutIn.cutInOffset == 0; });
+    const auto banner = std::ranges::find_if(game->LastFrame().sprites, [](const engine::Sprite& sprite) {
+        return sprite.texture && sprite.texture->name.find("cut_boss") != std::string::npos;
+    });
+    ASSERT_NE(banner, game->LastFrame().sprites.end());
+    EXPECT_FLOAT_EQ(banner->position.x + banner->texture->width * banner->scaleX / 2, battle().at.screenW)
+        << "in place, against the right edge";
     EXPECT_EQ(FramesUntil([this] { return battle().cutIn.cutInOffset > 0; }), 22 + 1);
     EXPECT_LT(FramesUntil([this] { return battle().cutIn.cutInState == CutInState::Off; }), 6);
 }
