@@ -467,6 +467,28 @@ TEST_F(HudTest, ASkillButtonShowsWhetherItCanBeUsedAndItsTime) {
     }
 }
 
+// The button counts the skill's use down in minutes and seconds, its message in hours, minutes and seconds.
+TEST_F(HudTest, ARunningSkillsTimeReadsAsMinutesOnItsButtonAndAsHoursInItsMessage) {
+    Start([](UserData& data) { data.skillData[SkillAttackBoost].level = 1; });
+    Tap(MainButton::Skill0);
+    Skip(2 * kSecondMs);
+    const auto time = [this](float y) {
+        std::string glyphs;
+        for (const auto& [x, glyph] : GlyphsByX(game->LastFrame().sprites, [y](const engine::Sprite& sprite) {
+                 return sprite.texture->name.find("No30/") != std::string::npos &&
+                        std::abs(sprite.position.y - y) < 1;
+             })) {
+            glyphs += glyph == "colon" ? ":" : glyph;
+        }
+        return glyphs;
+    };
+    const int left = battle().timers[TimerId::AttackBoostUse].seconds;
+    ASSERT_GT(left, 9);
+    const std::string seconds = std::to_string(left);
+    EXPECT_EQ(time(battle().MainButtons[MainButton::Skill0].pos.y + 40 * battle().at.scale), "00:" + seconds);
+    EXPECT_EQ(time(battle().at.Top(0, 134).y), "00:00:" + seconds);
+}
+
 TEST_F(HudTest, TheBottomBarWaitsForASlidingPanelAndOnlyTheOpenTabIsDrawnAsSelected) {
     Start();
     Tap(MainButton::LabTab);
