@@ -432,6 +432,31 @@ TEST_F(HudTest, TheStageAndTheWaveAreShownOnceTheBattleHasBegun) {
     }
 }
 
+// In the window's middle: the hit points end at +220, the stage is centred at +330 and the wave reads as
+// "wave/10" about the slash at +465.
+TEST_F(HudTest, TheTopBarReadsTheHitPointsTheStageAndTheWave) {
+    for (const int wave : {7, kBossWave}) {
+        SCOPED_TRACE(testing::Message() << "wave " << wave);
+        Start([wave](UserData& data) {
+            SetStage(data, 25);
+            if (wave == kBossWave) SetBossFight(data);
+            data.gameData.wave = wave;
+        });
+        data().curHP = 123;
+        const auto row = [this](float y) {
+            return GlyphsAt(GlyphsByX(game->LastFrame().sprites, [this, y](const engine::Sprite& sprite) {
+                return sprite.texture->name.find("No30/") != std::string::npos &&
+                       sprite.position.y == battle().at.Top(0, y).y &&
+                       sprite.position.x > battle().at.screenW / 2;
+            }));
+        };
+        Frames(1);
+        EXPECT_EQ(row(25), "1@732 2@746 3@760") << "at 0.87 of their size, 14 apart";
+        EXPECT_EQ(row(75), wave == kBossWave ? "2@862 5@878 1@971 0@987 slash@1005 1@1021 0@1037"
+                                             : "2@862 5@878 7@987 slash@1005 1@1021 0@1037");
+    }
+}
+
 // A skill shows its time while it runs or cools down; one that has not been bought is greyed, unless a supply
 // box has given it.
 TEST_F(HudTest, ASkillButtonShowsWhetherItCanBeUsedAndItsTime) {
