@@ -544,6 +544,8 @@ TEST_F(CombatTest, OnlyABoughtSkillThatIsReadyStartsAtATapOnItsButton) {
         EXPECT_TRUE(aura.active);
         EXPECT_EQ(aura.position, battle().at.Centre(guns.posX, guns.posY + below)) << "skill " << skill;
     }
+    EXPECT_TRUE(ShowsMessage(StringId::MessageAttackBoostRunning));
+    EXPECT_TRUE(ShowsMessage(StringId::MessageGoldRushRunning));
 }
 
 }  // namespace
