@@ -590,6 +590,18 @@ TEST_F(BattleTest, TheLoadingBarFillsACellAFrameAndTheBattleBeginsOnTheEleventhF
         EXPECT_TRUE(battle().loading);
         EXPECT_EQ(filledCells(), frame);
     }
+    // Ten cells in a row, 47 apart, from 211 left of the middle.
+    std::vector<float> cells;
+    for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+        if (sprite.texture && sprite.texture->name.find("loading01") != std::string::npos) {
+            cells.push_back(sprite.position.x);
+        }
+    }
+    ASSERT_EQ(cells.size(), 10U);
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        EXPECT_EQ(cells[cell], battle().at.Top(-211 + 47.0F * static_cast<float>(cell), 0).x)
+            << "cell " << cell;
+    }
     Frames(1);
     EXPECT_FALSE(battle().loading);
 }
