@@ -1,6 +1,7 @@
 // The guns, the tanks' timed passives, and what a kill pays.
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "play/PlayTest.h"
@@ -220,6 +221,33 @@ TEST_F(CombatTest, ShotsLandAllOverTheEnemyWithinItsSpread) {
     EXPECT_LT(top, enemy.posY - enemy.spreadY / 3);
     EXPECT_LT(bottom, enemy.posY + enemy.spreadY / 2);
     EXPECT_GT(bottom, enemy.posY + enemy.spreadY / 3);
+}
+
+// Each of the five guns and the eight tanks sounds its own shot, and a kill bursts with a sound besides the
+// gold's.
+TEST_F(CombatTest, EachGunAndTankSoundsItsOwnShotAndAKillBursts) {
+    StartDuel([](UserData& data) { SetLateGame(data, 1, kLastStage); });
+    std::set<std::string> guns;
+    for (int index = 0; index < kHqCount; ++index) {
+        audio.effects.clear();
+        battle().FireHqUnit(index);
+        ASSERT_FALSE(audio.effects.empty());
+        guns.insert(audio.effects.front());
+    }
+    EXPECT_EQ(guns.size(), kHqCount);
+    std::set<std::string> tanks;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        audio.effects.clear();
+        battle().FireTank(slot);
+        ASSERT_FALSE(audio.effects.empty());
+        tanks.insert(audio.effects.front());
+    }
+    EXPECT_EQ(tanks.size(), kSlotCount);
+
+    audio.effects.clear();
+    data().curHP = 1;
+    ASSERT_TRUE(battle().ChkDamage(1));
+    EXPECT_EQ(std::set(audio.effects.begin(), audio.effects.end()).size(), 2U);
 }
 
 TEST_F(CombatTest, AShellInFlightWhenTheHqAutoItemStartsOrEndsHitsOnce) {
