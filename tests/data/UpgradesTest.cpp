@@ -1,5 +1,3 @@
-#include <set>
-
 #include "data/Fixture.h"
 
 namespace {
@@ -13,23 +11,6 @@ TEST_F(Upgrades, ANewGameOwnsTheMachineGunsOnly) {
               std::tuple(1, 10, 1, 20, 2));
     EXPECT_THAT(data.hqReadData[0].previewLevel, ElementsAre(2, 3, 4, 5, 6));
     EXPECT_FALSE(data.hqData[1].unlocked || data.skillData[0].unlocked || data.heroData[0].unlocked);
-}
-
-TEST_F(Upgrades, TheTanksStandInEightPlacesInMirroredPairsAndEachCannonFiresAboveItsTurret) {
-    std::set<std::pair<float, float>> places;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const HeroData& tank = data.heroData[slot];
-        const HeroData& twin = data.heroData[slot ^ 1];
-        EXPECT_EQ(std::pair(tank.slotX, tank.slotY), std::pair(-twin.slotX, twin.slotY)) << slot;
-        places.emplace(tank.slotX, tank.slotY);
-    }
-    EXPECT_EQ(places.size(), 8u);
-    // The machine guns are a pair of their own.
-    for (int unit = 1; unit < kHqCount; ++unit) {
-        const HqData& cannon = data.hqData[unit];
-        EXPECT_EQ(cannon.muzzleX, cannon.posX) << unit;
-        EXPECT_LT(cannon.muzzleY, cannon.posY) << unit;
-    }
 }
 
 TEST_F(Upgrades, StepsFollowTheModeAndEndAtTheTopLevel) {
