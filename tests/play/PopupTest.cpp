@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "battle/TextFormat.h"
 
@@ -71,6 +72,96 @@ TEST_F(PopupTest, AToastStaysTwoSecondsAndTheCountdownEndsWithoutAMessage) {
     EXPECT_FALSE(ShowsMessage(StringId::MessageDailyReward));
 }
 
+TEST_F(PopupTest, EachToastShowsItsOwnPictureAndLinesAndTheTimeLeftAsHoursMinutesAndSeconds) {
+    Start([](UserData& data) { data.gameData.rewardDay = 3; });
+    const auto word = [this](StringId id) { return std::string(battle().layer->getString(id)); };
+    const Layout& at = battle().at;
+    battle().offlineGold = 1500;
+    data().promotionResult[PromotionEntryMedals] = 4;
+    data().promotionResult[PromotionEntryPoints] = 120;
+    const struct {
+        PopupId id;
+        RewardKind kind;
+        int gemsOrToast;
+        std::string_view icon;
+        float iconScale;
+        // Each with the height of its middle above that of the window, but for the text offset.
+        std::vector<std::pair<std::string, float>> lines;
+    } toasts[] = {
+        {PopupId::Reward,
+         RewardKind::Offline,
+         0,
+         "reward_item_gold",
+         1,
+         {{word(StringId::OfflineReport), 455},
+          {FormatText("%s %s", {word(StringId::OfflineGold), "1.50A"}), 395}}},
+        {PopupId::Reward,
+         RewardKind::Daily,
+         5,
+         "reward_item_gem",
+         1,
+         {{FormatText(word(StringId::DailyRewardDay), {3, 3}), 455},
+          {FormatText("%d %s", {5, word(StringId::Gems)}), 395}}},
+        {PopupId::Reward,
+         RewardKind::Daily,
+         0,
+         "reward_item_gem",
+         1,
+         {{word(StringId::DailyRewardWait), 455}}},
+        {PopupId::PromotionReward,
+         RewardKind::None,
+         PromotionToastMedals,
+         "icon_achieve_promotion",
+         0.7F,
+         {{FormatText("%s : %d", {word(StringId::PromotionMedals), 4}), 425}}},
+        {PopupId::PromotionReward,
+         RewardKind::None,
+         PromotionToastPoints,
+         "icon_achieve_getpassive",
+         0.7F,
+         {{FormatText("%s : %d", {word(StringId::PromotionResearchPoints), 120}), 425}}},
+    };
+    for (const auto& toast : toasts) {
+        SCOPED_TRACE(toast.icon);
+        popup().rewardKind = toast.kind;
+        popup().claimedGems = toast.gemsOrToast;
+        popup().promotionRewardIndex = toast.gemsOrToast;
+        battle().InitPopup(toast.id);
+        Settle();
+        const engine::Sprite* panel = FindSprite("reward_panel");
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(Where(panel->position), Where(at.Right(-524, -433)));
+        const engine::Sprite* icon = FindSprite(toast.icon);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(Where(icon->position), Where(at.Right(-875, -425)));
+        EXPECT_FLOAT_EQ(icon->scaleX, toast.iconScale);
+        for (const auto& [text, y] : toast.lines) {
+            EXPECT_EQ(WhereShown(text), Where(at.Right(-408, 3 - y))) << text;
+        }
+        if (toast.lines.size() == 1 && toast.id == PopupId::Reward) {
+            const MultiTimer::TimerData& left = battle().timers[TimerId::DailyReward];
+            const engine::Point line = at.Right(-408, -395);
+            const auto glyphs = GlyphsByX(game->LastFrame().sprites, [&line](const engine::Sprite& sprite) {
+                return sprite.position.y == line.y;
+            });
+            std::string shown;
+            for (const auto& [x, glyph] : glyphs) {
+                shown += glyph + " ";
+            }
+            const auto digits = [](int value) {
+                return std::to_string(value / 10) + " " + std::to_string(value % 10) + " ";
+            };
+            EXPECT_EQ(shown,
+                      digits(left.hours) + "colon " + digits(left.minutes) + "colon " + digits(left.seconds));
+            ASSERT_FALSE(glyphs.empty());
+            EXPECT_LT(glyphs.begin()->first, line.x);
+            EXPECT_GT(glyphs.rbegin()->first, line.x);
+        }
+        battle().DismissToast();
+        ASSERT_TRUE(RunUntilClosed());
+    }
+}
+
 TEST_F(PopupTest, AnInfoCardHasANextRowUpToTheLastLevel) {
     Start(SetEverything);
     LabData& lab = data().labData[LabTankAttack];
@@ -95,6 +186,75 @@ TEST_F(PopupTest, AnInfoCardHasANextRowUpToTheLastLevel) {
     }
 }
 
+TEST_F(PopupTest, AnInfoCardDrawsTheIconOfItsOwnItemAndATanksOwnFlagAndPassive) {
+    Start(SetEverything);
+    const Layout& at = battle().at;
+    const auto drawnAt = [this](engine::Point point) {
+        const auto& sprites = game->LastFrame().sprites;
+        const auto drawn = std::ranges::find(sprites, point, &engine::Sprite::position);
+        return drawn == sprites.end() ? engine::TexturePtr{} : drawn->texture;
+    };
+    const auto nameAt = [&drawnAt](engine::Point point) {
+        const engine::TexturePtr texture = drawnAt(point);
+        return texture ? texture->name : std::string();
+    };
+    const auto open = [this](PopupId id, int item) {
+        popup().popupItem = item;
+        battle().InitPopup(id);
+        Frames(1);
+    };
+    for (int unit = 0; unit < kHqCount; ++unit) {
+        open(PopupId::HqInfo, unit);
+        EXPECT_THAT(nameAt(at.Bottom(-334, -688)),
+                    testing::HasSubstr("icon_hq_0" + std::to_string(unit + 1)));
+    }
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        open(PopupId::SkillInfo, skill);
+        EXPECT_THAT(nameAt(at.Bottom(-334, -688)),
+                    testing::HasSubstr("icon_hq_skill0" + std::to_string(skill + 1)));
+    }
+    constexpr int kSlot = 3;
+    open(PopupId::HeroInfo, kSlot);
+    const HeroReadData& tank = data().TankOf(kSlot);
+    EXPECT_EQ(drawnAt(at.Bottom(-334, -688)), battle().TankIcons[data().heroData[kSlot].tankRow]);
+    EXPECT_EQ(drawnAt(at.Bottom(-178, -691)), battle().AttribIcons[tank.nation]);
+    EXPECT_EQ(drawnAt(at.Bottom(-178, -636)), battle().AttribIcons[tank.passiveIcon]);
+}
+
+TEST_F(PopupTest, AnAttackFigureStartsThirtyToTheRightOfItsWordAndTheNextRowIsHalfSeen) {
+    Start(SetEverything);
+    const Layout& at = battle().at;
+    for (const PopupId id : {PopupId::HqInfo, PopupId::HeroInfo}) {
+        popup().popupItem = 1;
+        battle().InitPopup(id);
+        HqData& unit = data().hqData[1];
+        HeroData& tank = data().heroData[1];
+        unit.attack = unit.nextAttack = tank.attack = tank.nextAttack = 123;
+        Frames(1);
+        const std::vector<engine::Sprite> words = Drawn(battle().layer->getString(StringId::Attack));
+        // The current row, and the next at half opacity.
+        for (const auto& [y, opacity] : {std::pair(-392, 255), {-257, 128}}) {
+            SCOPED_TRACE(testing::Message() << Index(id) << " at " << y);
+            const float rowY = at.Bottom(0, y).y;
+            const auto word = std::ranges::find_if(
+                words, [rowY](const engine::Sprite& sprite) { return sprite.position.y == rowY + 3; });
+            ASSERT_NE(word, words.end());
+            EXPECT_EQ(word->color.alpha, opacity);
+            const float wordEnd = word->position.x + word->texture->width * word->scaleX / 2;
+            const auto digits = GlyphsByX(game->LastFrame().sprites, [rowY](const engine::Sprite& sprite) {
+                return sprite.position.y == rowY && sprite.texture->name.find("Number/") != std::string::npos;
+            });
+            ASSERT_EQ(digits.size(), 3U);
+            EXPECT_NEAR(digits.begin()->first - wordEnd, 30, 0.5) << "the first digit stands at the point";
+            for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+                if (sprite.position.y == rowY && sprite.texture && !sprite.texture->name.empty()) {
+                    EXPECT_EQ(sprite.color.alpha, opacity) << sprite.texture->name;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PopupTest, AnInfoCardShowsTheFactorsAndTapsThatTheGameWorksWith) {
     constexpr int kTapUnit = HqMediumCannons;  // Lowered by its lab.
     Start([](UserData& data) {
@@ -114,6 +274,7 @@ TEST_F(PopupTest, AnInfoCardShowsTheFactorsAndTapsThatTheGameWorksWith) {
         return static_cast<int>(std::ranges::find(data().labOrder, lab) - data().labOrder.begin());
     };
     data().skillData[SkillGoldRush].effect = 2500;
+    data().skillData[SkillGoldRush].nextEffect = 3000;
     progress().medals = 7;
     data().promotionMedals = 3;
     data().hqData[kTapUnit].tapsNeeded = 12;
@@ -133,7 +294,8 @@ TEST_F(PopupTest, AnInfoCardShowsTheFactorsAndTapsThatTheGameWorksWith) {
         {PopupId::SkillInfo,
          SkillGoldRush,
          {text(StringId::SkillDescription0 + SkillGoldRush, {2.5}),
-          text(StringId::SkillValue0 + SkillGoldRush, {2.5})}},
+          text(StringId::SkillValue0 + SkillGoldRush, {2.5}),
+          text(StringId::SkillValue0 + SkillGoldRush, {3.0})}},
         {PopupId::HqInfo, kTapUnit, {text(StringId::HqUnitDescription0 - kTapUnit, {10})}},
         {PopupId::LabInfo,
          labAt(LabGiantCannonTaps),
@@ -268,6 +430,11 @@ TEST_F(PopupTest, EachOptionSwitchIsSavedAtOnceShownAtOnceAndClicksOnlyWhenItCan
             EXPECT_EQ(off, turnsOff);
             EXPECT_EQ(files.writeCount, writes + 1);
             EXPECT_EQ(std::ssize(game->LastFrame().Find("option_off")), turnsOff ? 1 : 0);
+            if (turnsOff) {
+                EXPECT_EQ(Where(FindSprite("option_off")->position),
+                          Where(battle().PopupButtons[button].pos + battle().at.Offset(90, -90)))
+                    << "on its own switch";
+            }
             EXPECT_EQ(Played("sfx_touch"), button != PopupButton::Effects || !turnsOff);
             if (button == PopupButton::Music) {
                 EXPECT_EQ(audio.music, turnsOff ? "" : track);
@@ -348,11 +515,17 @@ TEST_F(PopupTest, TheSleepScreenShowsTheGoldTheStageTheWaveOfTenAndTheEnemysBar)
     }
 }
 
-TEST_F(PopupTest, TheNoticeOfAQuitSpeaksOfHalfAsMuchAgainAsAKillPays) {
+TEST_F(PopupTest, TheNoticeOfAQuitSpeaksOfHalfAsMuchAgainAsAKillPaysInAnyOfItsThreeWordings) {
     Start();
     data().rewardGold = 100;
-    battle().InitPopup(PopupId::Exit);
-    EXPECT_THAT(battle().PopupString[DialogText::FirstFree].text, testing::HasSubstr("150"));
+    std::set<std::string> wordings;
+    for (int opening = 0; opening < 60; ++opening) {
+        battle().InitPopup(PopupId::Exit);
+        const std::string& notice = battle().PopupString[DialogText::FirstFree].text;
+        EXPECT_THAT(notice, testing::HasSubstr("150"));
+        wordings.insert(notice);
+    }
+    EXPECT_EQ(wordings.size(), 3U);
 }
 
 TEST_F(PopupTest, ASupplyBoxOffersItsGemsAndPaysThemAfterTheVideo) {
@@ -362,6 +535,10 @@ TEST_F(PopupTest, ASupplyBoxOffersItsGemsAndPaysThemAfterTheVideo) {
         battle().InitPopup(PopupId::Supply);
         Frames(1);
         EXPECT_TRUE(Shows(FormatText("%d %s", {gems, battle().layer->getString(StringId::Gems)})));
+        const engine::Sprite* icon = FindSprite("reward_item_gem");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(Where(icon->position), Where(battle().at.Centre(-226, -140)));
+        EXPECT_FALSE(FindSprite("reward_item_gold"));
         game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
         Tap(PopupButton::VideoLink);
         Frames(1);
@@ -376,6 +553,8 @@ TEST_F(PopupTest, TheThirdSupplyBoxOffersFiveKillsWorthOfGoldForAVideo) {
     ASSERT_EQ(Open(), PopupId::Supply);
     Frames(1);
     EXPECT_TRUE(Shows(FormatText("%s %s", {"5.00A", battle().layer->getString(StringId::Gold)})));
+    EXPECT_TRUE(FindSprite("reward_item_gold"));
+    EXPECT_FALSE(FindSprite("reward_item_gem"));
     const double gold = data().gold;
     game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
     Tap(PopupButton::VideoLink);
@@ -391,8 +570,11 @@ TEST_F(PopupTest, TheShopGrantsOnlyWhatIsConfirmedAndPaidFor) {
         {PopupButton::DialogLeft, 0}, {PopupButton::DialogRight, 1}, {PopupButton::DialogRight, 1}};
     for (const auto& [answer, packs] : answers) {
         battle().InitPopup(PopupId::Shop);
+        audio.effects.clear();
         Tap(answer);
         EXPECT_EQ(Open(), PopupId::None);
+        EXPECT_EQ(Played("sfx_shop_purchase"), answer == PopupButton::DialogRight) << "even when it is short";
+        EXPECT_EQ(Played("sfx_touch"), answer == PopupButton::DialogLeft);
         EXPECT_DOUBLE_EQ(data().gold, packs * 50 * data().bossGold);
     }
 
@@ -425,6 +607,16 @@ TEST_F(PopupTest, AnAchievementPaysAtOnceOrDoubleAfterItsVideo) {
 TEST_F(TankBookTest, OnlyACollectedTankOpensItsPageAndTheBackKeyClosesTheWholeBook) {
     Start(SetEverything);
     OpenBook();
+    // A tank not collected yet is a faint icon without its name.
+    for (const NationId nation : {NationUsa, NationUssr}) {
+        const int row = data().tankBook[data().tankBookGroup[nation].start].tankRow;
+        const auto& sprites = game->LastFrame().sprites;
+        const auto icon = std::ranges::find(sprites, battle().TankIcons[row], &engine::Sprite::texture);
+        ASSERT_NE(icon, sprites.end());
+        EXPECT_EQ(icon->color.alpha, nation == NationUsa ? 255 : 32);
+        EXPECT_EQ(std::ranges::count(sprites, battle().TankNameImages[row].texture, &engine::Sprite::texture),
+                  nation == NationUsa);
+    }
     Tap(battle().BookButtons[kFirstUsSlot + kBookColumns]);
     EXPECT_FALSE(battle().book.bookDetailOpen);
     DragAndRelease(battle().BookButtons[kFirstUsSlot].pos, -2000);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "play/PlayTest.h"
 
@@ -20,6 +24,34 @@ struct PopupTest : PlayTest {
         });
     }
     bool Shows(StringId id) { return Shows(battle().layer->getString(id)); }
+
+    // The sprites of the last frame that show this text of a popup.
+    std::vector<engine::Sprite> Drawn(std::string_view text) {
+        std::vector<engine::Sprite> drawn;
+        for (const TextRecord& slot : battle().PopupString) {
+            if (slot.text != text) continue;
+            for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+                if (sprite.texture == slot.texture) drawn.push_back(sprite);
+            }
+        }
+        return drawn;
+    }
+    // Where the last frame drew this text of a popup, as "x, y", or "" when it did not.
+    std::string WhereShown(std::string_view text) {
+        const std::vector<engine::Sprite> drawn = Drawn(text);
+        return drawn.empty() ? "" : Where(drawn.front().position);
+    }
+    // The texts of popups that the last frame shows.
+    std::set<std::string> ShownTexts() {
+        std::set<std::string> shown;
+        for (const TextRecord& slot : battle().PopupString) {
+            if (!slot.text.empty() && !Drawn(slot.text).empty()) shown.insert(slot.text);
+        }
+        return shown;
+    }
+    static std::string Where(engine::Point point) {
+        return std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y));
+    }
 
     // How often the host's method has been called since the last count.
     std::ptrdiff_t Calls(std::string_view method) { return std::ssize(CallsOf(method)); }
