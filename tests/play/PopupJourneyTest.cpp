@@ -1,6 +1,9 @@
 // The popups that lead the player from one part of the game to the next.
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "battle/TextFormat.h"
 #include "desktop/GameServices.h"
 #include "framework/FileSystem.h"
 #include "play/PopupTest.h"
@@ -52,6 +55,8 @@ TEST_F(PopupJourneyTest, TheFirstStartLeadsThroughTheTutorialToTheDailyReward) {
     Frames(1);
     ASSERT_EQ(Open(), PopupId::Reward);
     EXPECT_EQ(progress().gems, data().dailyRewardGems[0]);
+    Settle();
+    EXPECT_TRUE(Shows(FormatText("%d %s", {progress().gems, battle().layer->getString(StringId::Gems)})));
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_TRUE(ShowsMessage(StringId::MessageDailyReward));
     ExpectBattleGoesOn();
@@ -111,6 +116,9 @@ TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeThe
     ASSERT_TRUE(data().heroData[kKept].kept);
 
     OpenPromotion();
+    Frames(1);
+    const std::set<std::string> promised = ShownTexts();
+    const GameData before = progress();
     Tap(PopupButton::PromotionConfirm);
     Settle();
     game->Back();
@@ -132,6 +140,12 @@ TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeThe
         Settle();
     }
     EXPECT_EQ(toasts, 2 + labs);
+    for (const std::string& paid :
+         {FormatText("+ %d Lv", {progress().medals - before.medals}),
+          FormatText("+ %d Pt", {progress().researchPoints - before.researchPoints}),
+          FormatText("+ %d Ea", {toasts - 2})}) {
+        EXPECT_TRUE(promised.contains(paid)) << "paid " << paid;
+    }
     EXPECT_EQ(data().achieveData[AchieveGetPassive].progress, labs);
     EXPECT_EQ(progress().promotions, 1);
     EXPECT_EQ(data().heroData[kKept].tankRow, keptTank);
@@ -146,11 +160,27 @@ TEST_F(PopupJourneyTest, APromotionRevealsANewTankEveryTenFramesPassingKeptSlots
             data.heroData[slot].kept = true;
         }
     });
+    const auto shownAt = [this](const engine::TexturePtr& texture, engine::Point point) {
+        return std::ranges::any_of(game->LastFrame().sprites, [&](const engine::Sprite& sprite) {
+            return sprite.texture == texture && sprite.position == point;
+        });
+    };
+    const auto showsTank = [&](int slot) {
+        return shownAt(battle().TankIcons[data().heroData[slot].tankRow],
+                       battle().PopupButtons[Nth(PopupButton::PromotionSlot0, slot)].pos);
+    };
     OpenPromotion();
+    Frames(1);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        EXPECT_TRUE(showsTank(slot)) << "before the promotion, slot " << slot;
+    }
     Tap(PopupButton::PromotionConfirm);
     std::vector<int> reveals;
     int okFrom = 0;
     int finalPictureFrom = 0;
+    // By slot, the first frame that shows its tank and lock; -1 for never.
+    std::vector<int> tankFrom(kSlotCount, -1);
+    std::vector<int> lockFrom(kSlotCount, -1);
     // Frames as the popup counts them: -1 at the tap, 0 after the first update.
     for (int frame = 0; frame <= 120; ++frame) {
         audio.effects.clear();
@@ -158,8 +188,18 @@ TEST_F(PopupJourneyTest, APromotionRevealsANewTankEveryTenFramesPassingKeptSlots
         if (Played("sfx_promoted")) reveals.push_back(frame);
         if (okFrom == 0 && popup().promotionStep == PromotionStep::Done) okFrom = frame;
         if (finalPictureFrom == 0 && FindSprite("/pomotion.")) finalPictureFrom = frame;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const engine::Point place = battle().PopupButtons[Nth(PopupButton::PromotionSlot0, slot)].pos;
+            if (tankFrom[slot] < 0 && showsTank(slot)) tankFrom[slot] = frame;
+            if (lockFrom[slot] < 0 &&
+                shownAt(battle().UiTextures[Ui::Lock], place + battle().at.Offset(72, 50))) {
+                lockFrom[slot] = frame;
+            }
+        }
     }
     EXPECT_THAT(reveals, testing::ElementsAre(10, 30, 40, 60, 80));
+    EXPECT_THAT(tankFrom, testing::ElementsAre(11, 0, 31, 41, 0, 61, 0, 81)) << "the frame after its reveal";
+    EXPECT_THAT(lockFrom, testing::ElementsAre(-1, 0, -1, -1, 0, -1, 0, -1));
     EXPECT_EQ(okFrom, 111);
     EXPECT_EQ(finalPictureFrom, 116);
 }
@@ -189,13 +229,31 @@ TEST_F(PopupJourneyTest, APromotionThatPaysNoMedalHasNoToastForThem) {
         data.gameData.promotions = 1;
         data.gameData.bestStage = kLastStage;
     });
+    game->TakeCalls();
     OpenPromotion();
+    EXPECT_EQ(Calls("AdInterstitialLoad"), 0) << "an advert is made ready only before the first promotion";
     Tap(PopupButton::PromotionConfirm);
     RunUntil([this] { return popup().promotionStep == PromotionStep::Done; });
     Tap(PopupButton::PromotionConfirm);
     ASSERT_TRUE(RunUntil([this] { return battle().gameStatus == GameStatus::Battle; }));
     EXPECT_TRUE(ShowsMessage(StringId::MessagePromotionResearchPoints));
     EXPECT_FALSE(ShowsMessage(StringId::MessagePromotionMedals));
+}
+
+TEST_F(PopupJourneyTest, TheGoldOfTheTimeAwayReachesTheBalanceAsItsToastSaysItWhateverRaisesTheGoldOfAKill) {
+    Start([](UserData& data) {
+        SetStage(data, 50);
+        data.unLockLab(LabKillGold);
+        data.labData[LabKillGold].value = 2;
+    });
+    const double gold = data().gold;
+    Restart(2 * 3'600'000);
+    ASSERT_TRUE(RunUntil([this] { return Open() == PopupId::Reward; }));
+    Settle();
+    const double paid = data().gold - gold;
+    ASSERT_GT(paid, 0);
+    EXPECT_TRUE(Shows(FormatText(
+        "%s %s", {battle().layer->getString(StringId::OfflineGold), battle().DrawDoubleNumberText(paid)})));
 }
 
 TEST_F(PopupJourneyTest, ACloudLoadBringsBackWhatWasSaved) {
@@ -301,6 +359,48 @@ TEST_F(PopupJourneyTest, TheChapterCardCrossesAtTheGlideSpeedOfTheWindowsWidth) 
     }
 }
 
+TEST_F(PopupJourneyTest, TheChapterCardCarriesTheNewBattlefieldsMapFlagAndNamesAsTheScreenGoesBlackBehindIt) {
+    BeatBossOf(kStagesPerChapter);
+    ASSERT_EQ(Open(), PopupId::ChapterCard);
+    const FieldReadData& field = data().CurrentField();
+    // The background's name begins with the ground, of which the map is drawn.
+    const std::string ground = field.fieldType.substr(0, field.fieldType.rfind('_'));
+    const std::string map = "map_" + ground.substr(ground.find('_') + 1) + ".";
+    const Layout& at = battle().at;
+    const std::string nation(battle().layer->getString(UserData::getTextIndexNation(field.nation)));
+    const std::string name(battle().layer->getString(UserData::getTextIndexField(progress().fieldRow)));
+    std::set<int> blacks;
+    for (int frame = 0; Open() == PopupId::ChapterCard && frame < 100; ++frame, Frames(1)) {
+        const float slide = popup().popupSlide;
+        SCOPED_TRACE(slide);
+        const engine::Sprite* drawnMap = FindSprite(map);
+        ASSERT_TRUE(drawnMap);
+        EXPECT_EQ(Where(drawnMap->position), Where(at.Centre(slide, -460)));
+        const auto flag = std::ranges::find(game->LastFrame().sprites, battle().AttribIcons[field.nation],
+                                            &engine::Sprite::texture);
+        ASSERT_NE(flag, game->LastFrame().sprites.end());
+        EXPECT_EQ(Where(flag->position), Where(at.Centre(slide - 508, -437)));
+        // The nation's name starts after the flag, and the battlefield's ends on the map.
+        const std::vector<engine::Sprite> nationName = Drawn(nation);
+        const std::vector<engine::Sprite> fieldName = Drawn(name);
+        ASSERT_EQ(nationName.size(), 1U);
+        ASSERT_EQ(fieldName.size(), 1U);
+        const float halfNation = Half(nationName[0].texture->width);
+        const float halfField = Half(fieldName[0].texture->width);
+        EXPECT_EQ(Where(nationName[0].position - engine::Point{halfNation, 0}),
+                  Where(at.Centre(slide - 468, -434)));
+        EXPECT_EQ(Where(fieldName[0].position + engine::Point{halfField, 0}),
+                  Where(at.Centre(slide + 27, -434)));
+        for (const engine::Sprite& sprite : game->LastFrame().sprites) {
+            if (sprite.texture && sprite.texture->name.find("black_pannel") != std::string::npos) {
+                EXPECT_EQ(sprite.color.alpha, 255 - static_cast<int>(slide * 255 / 1080));
+                blacks.insert(sprite.color.alpha);
+            }
+        }
+    }
+    EXPECT_EQ(*blacks.rbegin(), 255);
+}
+
 TEST_F(PopupJourneyTest, TheEndingFadesInHoldsAndFadesOutOverItsFramesAndATapCutsItToTheFadeOut) {
     constexpr int kDimming = 128;  // Under every popup; the veil is the other black.
     const auto veil = [this] {
@@ -314,6 +414,14 @@ TEST_F(PopupJourneyTest, TheEndingFadesInHoldsAndFadesOutOverItsFramesAndATapCut
     };
     BeatBossOf(kLastStage);
     ASSERT_EQ(Open(), PopupId::Ending);
+    const engine::Sprite* picture = FindSprite("map_ending01");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Where(picture->position), Where(battle().at.Centre(0, -400)));
+    // The story hangs from its top edge, however many lines it takes.
+    const std::vector<engine::Sprite> story = Drawn(battle().layer->getString(StringId::Ending));
+    ASSERT_EQ(story.size(), 1U);
+    EXPECT_EQ(Where(story[0].position - engine::Point{0, Half(story[0].texture->height) * 1.0F}),
+              Where(battle().at.Centre(0, -107)));
     std::vector<int> veils{veil()};
     while (popup().IsOpen() && veils.size() < 300) {
         Frames(1);
