@@ -617,6 +617,17 @@ TEST_F(TankBookTest, OnlyACollectedTankOpensItsPageAndTheBackKeyClosesTheWholeBo
         EXPECT_EQ(std::ranges::count(sprites, battle().TankNameImages[row].texture, &engine::Sprite::texture),
                   nation == NationUsa);
     }
+    // Each banner carries its own nation's flag.
+    for (const NationId nation : {NationGermany, NationUsa, NationUssr, NationBritain, NationFrance}) {
+        const float bannerX = battle().at.Top(-444, 0).x;
+        EXPECT_EQ(std::ranges::count_if(game->LastFrame().sprites,
+                                        [&](const engine::Sprite& sprite) {
+                                            return sprite.texture == battle().AttribIcons[nation] &&
+                                                   sprite.position.x == bannerX;
+                                        }),
+                  1)
+            << nation;
+    }
     Tap(battle().BookButtons[kFirstUsSlot + kBookColumns]);
     EXPECT_FALSE(battle().book.bookDetailOpen);
     DragAndRelease(battle().BookButtons[kFirstUsSlot].pos, -2000);
@@ -628,6 +639,10 @@ TEST_F(TankBookTest, OnlyACollectedTankOpensItsPageAndTheBackKeyClosesTheWholeBo
     const int row = data().tankBook[data().tankBookGroup[NationUsa].start].tankRow;
     EXPECT_TRUE(Shows(StringId::TankDescription0 + row));
     EXPECT_TRUE(FindSprite("Monster/e_" + data().heroReadData[row].file));
+    EXPECT_TRUE(std::ranges::any_of(game->LastFrame().sprites, [this](const engine::Sprite& sprite) {
+        return sprite.texture == battle().AttribIcons[NationUsa] &&
+               sprite.position == battle().at.Top(-508, 934);
+    })) << "the page carries the flag of its tank's nation";
     game->Back();
     EXPECT_EQ(Open(), PopupId::None);
     EXPECT_EQ(battle().bookTankImage.size(), 0);
