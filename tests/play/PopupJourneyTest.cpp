@@ -1,11 +1,13 @@
 // The popups that lead the player from one part of the game to the next.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "battle/TextFormat.h"
 #include "desktop/GameServices.h"
 #include "framework/FileSystem.h"
+#include "host/Gamecenter.h"
 #include "play/PopupTest.h"
 
 namespace {
@@ -79,6 +81,18 @@ TEST_F(PopupJourneyTest, EachTutorialPageTakesATapFromItsTwelfthFrameOn) {
     for (const MenuTab tab : {MenuTab::Hq, MenuTab::Tank, MenuTab::Lab}) {
         SCOPED_TRACE(Index(tab));
         Frames(11 - framesShown);
+        const engine::Sprite* picture = FindSprite("/tutorial0");
+        ASSERT_TRUE(picture);
+        EXPECT_THAT(picture->texture->name, testing::HasSubstr("tutorial0" + std::to_string(Index(tab))));
+        // The first page names each tab over its own button.
+        const StringId names[] = {StringId::TabHq, StringId::TabTank, StringId::TabLab,
+                                  StringId::TabAchievement, StringId::TabShop};
+        for (int other = 0; other < std::ssize(names) && tab == MenuTab::Hq; ++other) {
+            const std::vector<engine::Sprite> label = Drawn(battle().layer->getString(names[other]));
+            ASSERT_FALSE(label.empty());
+            EXPECT_EQ(label[0].position.x, battle().MainButtons[Nth(MainButton::HqTab, other)].pos.x)
+                << other;
+        }
         audio.effects.clear();
         TapField();
         ASSERT_TRUE(battle().gamePause.Shows(tab)) << "the eleventh frame is still too soon";
@@ -126,6 +140,7 @@ TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeThe
     Tap(PopupButton::PromotionConfirm);
     ASSERT_EQ(Open(), PopupId::Promotion) << "the reveal cannot be left";
     ASSERT_TRUE(RunUntil([this] { return popup().promotionStep == PromotionStep::Done; }));
+    const auto granted = data().promotionResult;
     EXPECT_EQ(
         std::ranges::count_if(audio.effects,
                               [](const std::string& path) { return path.find("sfx_promoted") != path.npos; }),
@@ -138,6 +153,10 @@ TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeThe
         Settle();
         ++toasts % 2 == 0 ? TapField() : game->Back();
         Settle();
+        EXPECT_TRUE(ShowsMessage(toasts == 1   ? StringId::MessagePromotionMedals
+                                 : toasts == 2 ? StringId::MessagePromotionResearchPoints
+                                               : StringId::MessagePromotionLab))
+            << toasts;
     }
     EXPECT_EQ(toasts, 2 + labs);
     for (const std::string& paid :
@@ -151,6 +170,17 @@ TEST_F(PopupJourneyTest, APromotionKeepsALockedTankAndTellsOfEachRewardBeforeThe
     EXPECT_EQ(data().heroData[kKept].tankRow, keptTank);
     EXPECT_EQ(Calls("AdInterstitialLoad"), 1);
     ExpectBattleGoesOn();
+
+    // Each lab that it granted reads in the lab tab as it will after a restart.
+    std::map<int, std::string> labTexts;
+    for (int entry = 0; entry < labs; ++entry) {
+        const int dense = UserData::getLab_30(granted[entry]);
+        labTexts[dense] = battle().MenuString[dense].text;
+    }
+    Restart();
+    for (const auto& [dense, text] : labTexts) {
+        EXPECT_EQ(battle().MenuString[dense].text, text) << dense;
+    }
 }
 
 TEST_F(PopupJourneyTest, APromotionRevealsANewTankEveryTenFramesPassingKeptSlotsByAndThenOffersOk) {
@@ -254,6 +284,8 @@ TEST_F(PopupJourneyTest, TheGoldOfTheTimeAwayReachesTheBalanceAsItsToastSaysItWh
     ASSERT_GT(paid, 0);
     EXPECT_TRUE(Shows(FormatText(
         "%s %s", {battle().layer->getString(StringId::OfflineGold), battle().DrawDoubleNumberText(paid)})));
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_TRUE(ShowsMessage(StringId::MessageOfflineGold));
 }
 
 TEST_F(PopupJourneyTest, ACloudLoadBringsBackWhatWasSaved) {
@@ -330,6 +362,26 @@ TEST_F(PopupJourneyTest, ATransferThatFailsSaysWhichWayItFailed) {
     }
 }
 
+TEST_F(PopupJourneyTest, TapsOnTheCloudDialogWhileItsTransferRunsDoNothingAndTheBackKeyLeavesIt) {
+    Start();
+    game->Answer("isSignedIn", 1);
+    game->Answer("getStateSave", Index(CloudSaveStatus::Pending));
+    game->Back();
+    Tap(PopupButton::DialogRight);
+    ASSERT_EQ(popup().cloudState, CloudAskSave) << "the exit popup asks to save";
+    Tap(PopupButton::DialogRight);
+    Frames(1);
+    for (const PopupButton button :
+         {PopupButton::DialogLeft, PopupButton::DialogOk, PopupButton::DialogRight}) {
+        Tap(button);
+        Frames(1);
+        EXPECT_EQ(Open(), PopupId::Cloud) << Index(button);
+        EXPECT_EQ(popup().cloudState, CloudSaving) << Index(button);
+    }
+    game->Back();
+    EXPECT_EQ(Open(), PopupId::None);
+}
+
 TEST_F(PopupJourneyTest, TheEndingLeadsBackToTheLastStageWhetherWatchedOrSkipped) {
     for (const bool skip : {false, true}) {
         BeatBossOf(kLastStage);
@@ -399,6 +451,16 @@ TEST_F(PopupJourneyTest, TheChapterCardCarriesTheNewBattlefieldsMapFlagAndNamesA
         }
     }
     EXPECT_EQ(*blacks.rbegin(), 255);
+}
+
+TEST_F(PopupJourneyTest, TheChapterCardAndTheEndingEachPlayTheirOwnTuneOnce) {
+    std::set<std::string> tunes;
+    for (const int stage : {kStagesPerChapter, kLastStage}) {
+        BeatBossOf(stage);
+        EXPECT_FALSE(audio.musicLoops) << stage;
+        tunes.insert(audio.music);
+    }
+    EXPECT_EQ(tunes.size(), 2U);
 }
 
 TEST_F(PopupJourneyTest, TheEndingFadesInHoldsAndFadesOutOverItsFramesAndATapCutsItToTheFadeOut) {
@@ -562,13 +624,21 @@ TEST_F(PopupJourneyTest, QuittingAlwaysSavesAndCallsThePlayerBackOnlyIfAllowed) 
 }
 
 TEST_F(PopupJourneyTest, TheSleepScreenIsSilentButSavesThePlayersOwnSettings) {
-    Start([](UserData& data) { data.optionData.effectsOff = true; });
-    Tap(MainButton::Option);
-    Tap(PopupButton::Sleep);
-    EXPECT_TRUE(audio.music.empty());
-    game->Back();
-    EXPECT_FALSE(audio.music.empty());
-    EXPECT_TRUE(data().optionData.effectsOff);
+    // Sleep silences the music, and waking brings it back only if it was on.
+    for (const bool musicOff : {true, false}) {
+        SCOPED_TRACE(musicOff ? "music off" : "effects off");
+        Start([musicOff](UserData& data) {
+            data.optionData.musicOff = musicOff;
+            data.optionData.effectsOff = !musicOff;
+        });
+        Tap(MainButton::Option);
+        Tap(PopupButton::Sleep);
+        EXPECT_TRUE(audio.music.empty());
+        game->Back();
+        EXPECT_EQ(audio.music.empty(), musicOff);
+        EXPECT_EQ(data().optionData.musicOff, musicOff);
+        EXPECT_EQ(data().optionData.effectsOff, !musicOff);
+    }
 
     Tap(MainButton::Option);
     Tap(PopupButton::Effects);
