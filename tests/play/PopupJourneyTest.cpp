@@ -232,6 +232,8 @@ TEST_F(PopupJourneyTest, APromotionRevealsANewTankEveryTenFramesPassingKeptSlots
     EXPECT_THAT(lockFrom, testing::ElementsAre(-1, 0, -1, -1, 0, -1, 0, -1));
     EXPECT_EQ(okFrom, 111);
     EXPECT_EQ(finalPictureFrom, 116);
+    Tap(Nth(PopupButton::PromotionSlot0, 0));
+    EXPECT_EQ(Open(), PopupId::Promotion) << "a slot leads to its lock only before the promotion";
 }
 
 TEST_F(PopupJourneyTest, APromotionPromisesNoLabOnceTheLastLevelLeftToGrantHasBeenResearched) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 
 #include "battle/TextFormat.h"
 
@@ -186,7 +187,7 @@ TEST_F(PopupTest, AnInfoCardHasANextRowUpToTheLastLevel) {
     }
 }
 
-TEST_F(PopupTest, AnInfoCardDrawsTheIconOfItsOwnItemAndATanksOwnFlagAndPassive) {
+TEST_F(PopupTest, AnInfoCardDrawsTheIconOfItsOwnItemAndATanksOwnNamesFlagAndPassive) {
     Start(SetEverything);
     const Layout& at = battle().at;
     const auto drawnAt = [this](engine::Point point) {
@@ -213,9 +214,19 @@ TEST_F(PopupTest, AnInfoCardDrawsTheIconOfItsOwnItemAndATanksOwnFlagAndPassive) 
         EXPECT_THAT(nameAt(at.Bottom(-334, -688)),
                     testing::HasSubstr("icon_hq_skill0" + std::to_string(skill + 1)));
     }
+    // A tank of another nation than the slot's number would name.
     constexpr int kSlot = 3;
+    const std::span tanks(data().heroReadData.data(), data().heroCount);
+    const auto other = std::ranges::find_if(
+        tanks, [this](const HeroReadData& tank) { return tank.nation != data().heroReadData[kSlot].nation; });
+    ASSERT_NE(other, tanks.end());
+    const int row = data().heroData[kSlot].tankRow = static_cast<int>(other - tanks.begin());
     open(PopupId::HeroInfo, kSlot);
     const HeroReadData& tank = data().TankOf(kSlot);
+    for (const StringId text : {StringId::TankName0 + row, StringId::PassiveName0 + row,
+                                UserData::getTextIndexNation(tank.nation)}) {
+        EXPECT_TRUE(Shows(text)) << Index(text);
+    }
     EXPECT_EQ(drawnAt(at.Bottom(-334, -688)), battle().TankIcons[data().heroData[kSlot].tankRow]);
     EXPECT_EQ(drawnAt(at.Bottom(-178, -691)), battle().AttribIcons[tank.nation]);
     EXPECT_EQ(drawnAt(at.Bottom(-178, -636)), battle().AttribIcons[tank.passiveIcon]);
