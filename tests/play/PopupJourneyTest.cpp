@@ -614,9 +614,21 @@ TEST_F(PopupJourneyTest, QuittingAlwaysSavesAndCallsThePlayerBackOnlyIfAllowed) 
         game->Back();
         TapField();
         game->Back();
+        const std::string gold = battle().DrawDoubleNumberText(data().rewardGold * 1.5);
+        const std::string comeBack(battle().layer->getString(StringId::NotificationReturn));
         Tap(PopupButton::DialogLeft);
         ASSERT_TRUE(game->Ended());
-        EXPECT_EQ(Calls("startPushTimer1"), push);
+        // The first notice speaks of the gold, the second asks the player back.
+        std::map<std::string, std::string> notices;
+        for (const headless::HostCall& call : game->TakeCalls()) {
+            if (call.method.starts_with("startPushTimer"))
+                notices[call.method] = std::get<std::string>(call.argument);
+        }
+        EXPECT_EQ(notices.size(), push ? 2U : 0U);
+        if (push) {
+            EXPECT_THAT(notices["startPushTimer1"], testing::HasSubstr(gold));
+            EXPECT_EQ(notices["startPushTimer2"], comeBack);
+        }
         EXPECT_EQ(progress().pushTimersSet, push);
         battle().Dispose();
         battle().Dispose();
