@@ -227,7 +227,7 @@ TEST_F(PopupTest, AnInfoCardDrawsTheIconOfItsOwnItemAndATanksOwnNamesFlagAndPass
                                 UserData::getTextIndexNation(tank.nation)}) {
         EXPECT_TRUE(Shows(text)) << Index(text);
     }
-    EXPECT_EQ(drawnAt(at.Bottom(-334, -688)), battle().TankIcons[data().heroData[kSlot].tankRow]);
+    EXPECT_EQ(drawnAt(at.Bottom(-334, -688)), battle().TankIcons[row]);
     EXPECT_EQ(drawnAt(at.Bottom(-178, -691)), battle().AttribIcons[tank.nation]);
     EXPECT_EQ(drawnAt(at.Bottom(-178, -636)), battle().AttribIcons[tank.passiveIcon]);
 }
