@@ -1,8 +1,9 @@
 // What runs on the wall clock: skills, boosts, the rewards for coming back, boxes and videos.
 #include <set>
 
+#include "battle/TextFormat.h"
 #include "framework/FileSystem.h"
-#include "play/PlayTest.h"
+#include "play/PopupTest.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr std::string_view kProgressFile = "vrdata.qvd";
 // Where an image keeps the moment of its save, the low half first.
 constexpr int kSaveMomentOffset = 134;
 
-struct RewardTest : PlayTest {
+struct RewardTest : PopupTest {
     void CloseToasts() {
         RunUntil(
             [this] { return !battle().popup.IsOpen() && battle().pendingStep == PendingStep::DailyReward; });
@@ -284,6 +285,26 @@ TEST_F(RewardTest, OfflineGoldIsPaidOnceEvenWhenItsToastIsReplacedAndTheBattleWa
     EXPECT_EQ(battle().gameStatus, GameStatus::Battle);
 }
 
+// It is no kill's gold: the labs that multiply a kill's gold leave it as the toast says, down to the single
+// piece that a first stage pays for a minute.
+TEST_F(RewardTest, OfflineGoldReachesTheBalanceAsItsToastShowsIt) {
+    for (const auto& [awayMs, gold] : {std::pair{61 * kSecondMs, 1}, {100 * kMinuteMs, 100}}) {
+        SCOPED_TRACE(testing::Message() << awayMs / kSecondMs << " s away");
+        Start([](UserData& data) {
+            data.labData[LabKillGold].level = 1;
+            data.labData[LabSoilGold].level = 1;
+        });
+        ASSERT_EQ(data().rewardGold, 10) << "an enemy of the first stage";
+        ASSERT_TRUE(data().ChkLabPassive(LabKillGold));
+        const double before = data().gold;
+        Restart(awayMs);
+        ASSERT_EQ(Open(), PopupId::Reward);
+        Frames(1);
+        EXPECT_TRUE(Shows(FormatText("%s %d", {battle().layer->getString(StringId::OfflineGold), gold})));
+        EXPECT_EQ(data().gold - before, gold);
+    }
+}
+
 TEST_F(RewardTest, OfflineGoldSurvivesAKillAtTheEndOfLoading) {
     Start([](UserData& data) { SetStage(data, 20); });
     game->Sleep(100 * kMinuteMs);
@@ -459,11 +480,20 @@ TEST_F(RewardTest, TheFirstBoxesComeInTheirOrderAndPayWhatTheirKindPromises) {
         EXPECT_DOUBLE_EQ(data().gold - goldBefore, gold) << "not doubled by the gold rush";
     }
 
-    // From then on the kind is drawn, among those that need a video only while one can be shown, and never a
-    // free use of a skill that is running.
+    // From then on the kind is drawn, among those that need a video only while one can be shown and the
+    // shop's video is not resting, and never a free use of a skill that is running.
     using enum GiftKind;
-    for (const bool videoReady : {false, true}) {
+    const struct {
+        const char* what;
+        bool videoReady;
+        bool resting;
+    } offers[] = {{"without a video", false, false},
+                  {"with a video", true, false},
+                  {"with a video, during the shop video's rest", true, true}};
+    for (const auto& [what, videoReady, resting] : offers) {
+        SCOPED_TRACE(what);
         game->Answer("getAdVideoStatus", videoReady ? Index(AdVideoStatus::Ready) : 0);
+        if (resting) battle().StartTimer(TimerId::VideoCooldown, 15 * kMinuteMs);
         std::set<GiftKind> drawn;
         for (int box = 0; box < 200; ++box) {
             battle().SetGiftBoxReward();
@@ -471,8 +501,8 @@ TEST_F(RewardTest, TheFirstBoxesComeInTheirOrderAndPayWhatTheirKindPromises) {
         }
         EXPECT_EQ(progress().supplyBoxCount, 10);
         std::set<GiftKind> expected = {Gold, CrossFire, HqAuto, AttackBoost, AirStrike};
-        if (videoReady) expected.insert({FiveGems, ThreeGems, BigGold});
-        EXPECT_EQ(drawn, expected) << (videoReady ? "with a video" : "without one");
+        if (videoReady && !resting) expected.insert({FiveGems, ThreeGems, BigGold});
+        EXPECT_EQ(drawn, expected);
     }
 }
 
@@ -507,6 +537,49 @@ TEST_F(RewardTest, AVideoClaimsItsOwnAchievementWhateverPopupOpensMeanwhile) {
     game->Answer("getViewVideoStatus", 3);
     RunUntil([this] { return !battle().video.videoPending; });
     EXPECT_EQ(bosses.level, 1);
+}
+
+TEST_F(RewardTest, AVideoClosedEarlyPaysNothingAndTheShopsVideoRestsAQuarterOfAnHourEvenAcrossARestart) {
+    Start([](UserData& data) { SetStage(data, 20); });
+    for (const GiftKind purpose : {GiftKind::FiveGems, GiftKind::BigGold, GiftKind::ShopVideo}) {
+        SCOPED_TRACE(testing::Message() << "a video for " << Index(purpose));
+        const int gems = progress().gems;
+        const double gold = data().gold;
+        game->Answer("getViewVideoStatus", Index(VideoViewStatus::Closed));
+        battle().StartVideo(purpose, 0, 123);
+        Frames(2);
+        EXPECT_FALSE(battle().video.videoPending);
+        EXPECT_EQ(progress().gems, gems);
+        EXPECT_EQ(data().gold, gold);
+        EXPECT_FALSE(progress().videoCooldown);
+    }
+
+    const int gems = progress().gems;
+    game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
+    battle().StartVideo(GiftKind::ShopVideo);
+    Frames(1);
+    EXPECT_EQ(progress().gems, gems + 10);
+    Restart(5 * kMinuteMs);
+    EXPECT_EQ(data().shopData[ShopRowVideo].status, ShopItemRunning);
+    EXPECT_NEAR(battle().timers[TimerId::VideoCooldown].remaining, 10 * kMinuteMs, kSecondMs);
+}
+
+// A promotion starts the battle over, but the day and the video's rest go on.
+TEST_F(RewardTest, APromotionLeavesTheVideosRestAndTheDaysCountdownRunning) {
+    Start([](UserData& data) { SetLateGame(data, 1, 305); });
+    CloseToasts();
+    game->Answer("getViewVideoStatus", Index(VideoViewStatus::Watched));
+    battle().StartVideo(GiftKind::ShopVideo);
+    Frames(1);
+    ASSERT_TRUE(progress().videoCooldown);
+    battle().SetPromotion();
+    Skip(15 * kMinuteMs + kSecondMs);
+    Frames(1);
+    EXPECT_FALSE(progress().videoCooldown);
+    EXPECT_EQ(data().shopData[ShopRowVideo].status, ShopItemNotOwned);
+    Skip(kDayMs);
+    Frames(1);
+    EXPECT_FALSE(progress().rewardTaken) << "the next day's reward is due";
 }
 
 TEST_F(RewardTest, TheHqAutoItemTapsFiveTimesASecond) {
