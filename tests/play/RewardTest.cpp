@@ -263,7 +263,12 @@ TEST_F(RewardTest, AFreeUseHoldsTheCooldownWhereItStood) {
     EXPECT_FALSE(Played("sfx_skill3_blast"));
     Frames(1);
     EXPECT_TRUE(Played("sfx_skill3_blast"));
+    Frames(2);
+    EXPECT_NE(data().shakeX, 0) << "the screen shakes sideways";
+    EXPECT_EQ(data().shakeY, 0);
     Skip(kMinuteMs);
+    EXPECT_EQ(data().shakeX, 0) << "and is back in place after a second";
+    EXPECT_EQ(data().shakeY, 0);
     const float left = battle().timers[TimerId::AirStrikeCooldown].remaining;
     battle().GetGiftBoxReward(GiftKind::AirStrike, 0);
     Frames(45);
@@ -506,6 +511,33 @@ TEST_F(RewardTest, TheFirstBoxesComeInTheirOrderAndPayWhatTheirKindPromises) {
     }
 }
 
+TEST_F(RewardTest, EachBoxSaysWhatItBroughtAndAnItemMarksTheShop) {
+    using enum GiftKind;
+    const struct {
+        GiftKind kind;
+        StringId message;
+        int newRow;
+    } boxes[] = {{FiveGems, StringId::MessageSupplyReward, -1},
+                 {ThreeGems, StringId::MessageSupplyReward, -1},
+                 {BigGold, StringId::MessageSupplyReward, -1},
+                 {Gold, StringId::MessageSupplyGold, -1},
+                 {CrossFire, StringId::MessageCrossFireFound, ShopRowCrossFire2Min},
+                 {HqAuto, StringId::MessageHqAutoFound, ShopRowHqAuto2Min},
+                 {AttackBoost, StringId::MessageAttackBoostRunning, -1},
+                 {GoldRush, StringId::MessageGoldRushRunning, -1},
+                 {AirStrike, StringId::MessageAirStrike, -1}};
+    for (const auto& [kind, message, newRow] : boxes) {
+        SCOPED_TRACE(testing::Message() << "a box of kind " << Index(kind));
+        Start([](UserData& data) { SetLateGame(data, 1); });
+        battle().GetGiftBoxReward(kind, 100);
+        EXPECT_TRUE(ShowsMessage(message));
+        EXPECT_EQ(battle().newNotice[TabIndex(MenuTab::Shop)], newRow >= 0);
+        if (newRow >= 0) {
+            EXPECT_TRUE(data().shopData[newRow].isNew);
+        }
+    }
+}
+
 TEST_F(RewardTest, AFreeUseOfAReadySkillLeavesItReadyAgainAsTheUseEnds) {
     Start([](UserData& data) { SetLateGame(data, 1); });
     battle().GetGiftBoxReward(GiftKind::GoldRush, 0);
@@ -513,6 +545,77 @@ TEST_F(RewardTest, AFreeUseOfAReadySkillLeavesItReadyAgainAsTheUseEnds) {
     EXPECT_EQ(battle().timers[TimerId::GoldRushCooldown].initial, 10);
     Frames(4);
     EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateReady);
+
+    // Used from its button, and given once more while that use runs: the use starts over, and the whole
+    // cooldown follows it.
+    Tap(MainButton::Skill1);
+    Skip(kSecondMs);
+    battle().GetGiftBoxReward(GiftKind::GoldRush, 0);
+    Skip(data().getSkillUseInterval(SkillGoldRush) - kSecondMs);
+    EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateInUse);
+    Skip(kSecondMs);
+    EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateCooling);
+    EXPECT_EQ(battle().timers[TimerId::GoldRushCooldown].initial, data().getSkillLockInterval(SkillGoldRush));
+    Frames(200);
+    EXPECT_FALSE(ShowsMessage(StringId::MessageGoldRushRunning));
+}
+
+// A skill that has not been bought has no button to use, even after a box has used it for free.
+TEST_F(RewardTest, AFreeStrikeOfAnUnboughtAirStrikeHitsButStartsNoCooldown) {
+    Start([](UserData& data) { data.hqReadData[HqLightCannons].atktapmin = 1000; });
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        ASSERT_EQ(data().skillData[skill].level, 0);
+        EXPECT_FALSE(battle().MainButtons[Nth(MainButton::Skill0, skill)].enabled) << "skill " << skill;
+    }
+    const double hp = data().curHP;
+    battle().GetGiftBoxReward(GiftKind::AirStrike, 0);
+    Frames(46);
+    EXPECT_LT(data().curHP, hp);
+    EXPECT_FALSE(battle().timers[TimerId::AirStrikeCooldown].running);
+    EXPECT_FALSE(battle().MainButtons[MainButton::Skill2].enabled);
+}
+
+// Their taps of the last second speed the tanks up, not those of the HQ's own item, and each second counts
+// afresh.
+TEST_F(RewardTest, TheTanksFireFasterForThePlayersOwnTapsOfTheLastSecond) {
+    for (const bool hqAuto : {false, true}) {
+        SCOPED_TRACE(hqAuto ? "while the HQ taps by itself" : "without it");
+        Start([hqAuto](UserData& data) {
+            SetLateGame(data, 1);
+            if (hqAuto) RunBothBoosts(data);
+        });
+        CloseToasts();
+        const auto nextSecond = [this] {
+            const auto& rate = battle().timers[TimerId::TapRate];
+            int frames = 0;
+            for (float left = kSecondMs; rate.remaining <= left && frames < 40; ++frames) {
+                left = rate.remaining;
+                Frames(1);
+            }
+            EXPECT_LT(frames, 40) << "a second is counted after each";
+        };
+        const int base = data().heroData[0].interval;
+        nextSecond();
+        EXPECT_EQ(data().heroData[0].interval, base);
+        if (hqAuto) {
+            EXPECT_GT(data().lastSecondTaps, 0);
+        }
+        for (int tap = 0; tap < 10; ++tap) {
+            TapField();
+        }
+        nextSecond();
+        EXPECT_LT(data().heroData[0].interval, base);
+        nextSecond();
+        EXPECT_EQ(data().heroData[0].interval, base);
+    }
+}
+
+TEST_F(RewardTest, AGameLeftDuringItsTutorialPaysNoOfflineGold) {
+    StartNewGame();
+    ASSERT_FALSE(progress().tutorialDone);
+    Restart(kHourMs);
+    EXPECT_EQ(battle().offlineGold, 0);
+    EXPECT_EQ(data().gold, 0);
 }
 
 TEST_F(RewardTest, AVideoPaysWhatItWasStartedForWhateverBoxFallsMeanwhile) {
