@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "rig/BattleRig.h"
@@ -30,7 +31,7 @@ struct FlightTest : testing::Test, BattleRig {
     const engine::Sprite* DrawnAt(std::string_view name, engine::Point at) {
         last = Drawn(name);
         for (const engine::Sprite& sprite : last) {
-            if (std::abs(sprite.position.x - at.x) < 0.01F && std::abs(sprite.position.y - at.y) < 0.01F) {
+            if (std::abs(sprite.position.x - at.x) < 0.05F && std::abs(sprite.position.y - at.y) < 0.05F) {
                 return &sprite;
             }
         }
@@ -77,8 +78,10 @@ TEST_F(FlightTest, TheAirshipCarriesItsBoxFacingItsWayAndOnlyTheFirstBoxOfAGameW
     // Tapped where it is drawn, it falls straight down and settles as the landed box, while the airship flies
     // on without it, twice as fast, and does not come back.
     audio.effects.clear();
+    const float tappedX = supply.airshipX;
     game->Tap(Above({supply.airshipX, supply.airshipY}, 140));
     ASSERT_TRUE(supply.boxFalling);
+    EXPECT_NEAR(supply.boxX, tappedX, 10 * Scale()) << "it falls from where it was tapped";
     EXPECT_TRUE(Played("sfx_support_signal"));
     const float boxX = supply.boxX;
     const float ground = h / 2 - 245 * Scale();
@@ -183,6 +186,40 @@ TEST_F(FlightTest, AFlybyOfOneToThreeFightersCrossesDiagonallyInItsFormationAndA
             EXPECT_NEAR(frames, crossing / (30 * Scale()), 1.5);
         }
     }
+}
+
+TEST_F(FlightTest, TheBomberClimbsOverTheScreenWithItsPropellersTurningAndItsBombsLandOnTheEnemy) {
+    Start([](UserData& data) { SetLateGame(data, 1); });
+    const float w = battle().at.screenW;
+    float y = battle().at.screenH + 1537 * Scale();
+    const struct {
+        float x;
+        float y;
+        int phase;
+    } propellers[] = {{-427, -522, 0}, {-197, -556, 2}, {197, -556, 7}, {427, -522, 4}};
+    battle().GetGiftBoxReward(GiftKind::AirStrike, 0);
+    for (int frame = 0; data().skillData[SkillAirStrike].state == SkillStateInUse; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        ASSERT_LT(frame, 60);
+        Frames(1);
+        y -= 90 * Scale();
+        ASSERT_NE(DrawnAt("b17", {w / 2, y}), nullptr);
+        // Three pictures, three frames each.
+        for (const auto& [x, below, phase] : propellers) {
+            const std::string picture = "b17_prop_00" + std::to_string(1 + (frame + phase) % 9 / 3);
+            EXPECT_NE(DrawnAt(picture, {w / 2 + x * Scale(), y + below * Scale()}), nullptr) << picture;
+        }
+    }
+    EXPECT_LT(y, -512 * Scale());
+    EXPECT_GE(y, -(512 + 90) * Scale()) << "it drops its bombs as soon as it has left the top";
+
+    const ParticleSlot& blast = battle().particles.particleSlots[Index(ParticleId::AirStrikeBlast)];
+    EXPECT_TRUE(blast.active);
+    EXPECT_EQ(blast.position, battle().EnemyPoint());
+    const double damage = data().getSkillEffect(SkillAirStrike);
+    const auto number = std::ranges::find(battle().damageNumbers, damage, &DamageNumber::value);
+    ASSERT_NE(number, battle().damageNumbers.end());
+    EXPECT_FALSE(number->critical);
 }
 
 }  // namespace

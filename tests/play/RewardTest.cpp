@@ -46,6 +46,7 @@ TEST_F(RewardTest, BoostsRunOnAcrossARestartAndEndOnTime) {
     Restart(9 * kMinuteMs);
     EXPECT_NEAR(battle().timers[TimerId::HqAuto].remaining, kMinuteMs, 25 * kSecondMs);
     EXPECT_TRUE(ShowsMessage(StringId::MessageHqAutoRunning));
+    EXPECT_TRUE(battle().particles.particleSlots[Index(ParticleId::CrossFire)].active);
     CloseToasts();
     data().hqReadData[HqLightCannons].atktapmin = 0;
     TapField();
@@ -230,6 +231,7 @@ TEST_F(RewardTest, ABoostOrTheVideosRestThatRunsOutIsSavedAsOverAtOnce) {
         Start([run](UserData& data) { run(data.gameData); });
         Skip(2 * kMinuteMs + kSecondMs);
         ASSERT_FALSE(progress().crossFireOn || progress().hqAutoOn || progress().videoCooldown);
+        EXPECT_FALSE(battle().particles.particleSlots[Index(ParticleId::CrossFire)].active);
         Restart(-kHourMs);
         EXPECT_FALSE(progress().crossFireOn);
         EXPECT_FALSE(progress().hqAutoOn);
@@ -549,6 +551,11 @@ TEST_F(RewardTest, AFreeUseOfAReadySkillLeavesItReadyAgainAsTheUseEnds) {
     // Used from its button, and given once more while that use runs: the use starts over, and the whole
     // cooldown follows it.
     Tap(MainButton::Skill1);
+    const HqData& guns = data().hqData[HqMachineGuns];
+    const ParticleSlot& aura =
+        battle().particles.particleSlots[Index(ParticleId::SkillAura0) + SkillGoldRush];
+    EXPECT_TRUE(aura.active);
+    EXPECT_EQ(aura.position, battle().at.Centre(guns.posX, guns.posY + 200)) << "low on the HQ";
     Skip(kSecondMs);
     battle().GetGiftBoxReward(GiftKind::GoldRush, 0);
     Skip(data().getSkillUseInterval(SkillGoldRush) - kSecondMs);
@@ -556,6 +563,7 @@ TEST_F(RewardTest, AFreeUseOfAReadySkillLeavesItReadyAgainAsTheUseEnds) {
     Skip(kSecondMs);
     EXPECT_EQ(data().skillData[SkillGoldRush].state, SkillStateCooling);
     EXPECT_EQ(battle().timers[TimerId::GoldRushCooldown].initial, data().getSkillLockInterval(SkillGoldRush));
+    EXPECT_FALSE(aura.active);
     Frames(200);
     EXPECT_FALSE(ShowsMessage(StringId::MessageGoldRushRunning));
 }
