@@ -46,7 +46,11 @@ TEST_F(RewardTest, BoostsRunOnAcrossARestartAndEndOnTime) {
     Restart(9 * kMinuteMs);
     EXPECT_NEAR(battle().timers[TimerId::HqAuto].remaining, kMinuteMs, 25 * kSecondMs);
     EXPECT_TRUE(ShowsMessage(StringId::MessageHqAutoRunning));
-    EXPECT_TRUE(battle().particles.particleSlots[Index(ParticleId::CrossFire)].active);
+    const ParticleSlot& crossFire = battle().particles.particleSlots[Index(ParticleId::CrossFire)];
+    const HqData& guns = data().hqData[HqMachineGuns];
+    EXPECT_TRUE(crossFire.active);
+    EXPECT_EQ(crossFire.position, battle().at.Centre(guns.posX, guns.posY + 100));
+    EXPECT_EQ(crossFire.scale, 2 * data().particleScale) << "twice the size of the others";
     CloseToasts();
     data().hqReadData[HqLightCannons].atktapmin = 0;
     TapField();
