@@ -262,6 +262,17 @@ TEST_F(RewardTest, ASkillCoolsDownAcrossARestartAndOneInUseStartsItsCooldownOver
     EXPECT_EQ(data().achieveData[AchieveSkill1].progress, 2);
 }
 
+// Saved as it begins, so that a restart finds what is left of it, even where nothing else has saved since.
+TEST_F(RewardTest, ACooldownComesBackWithWhatIsLeftOfIt) {
+    Start([](UserData& data) { data.skillData[SkillAttackBoost].level = 1; });
+    Tap(MainButton::Skill0);
+    Skip(data().getSkillUseInterval(SkillAttackBoost));
+    ASSERT_EQ(data().skillData[SkillAttackBoost].state, SkillStateCooling);
+    Restart(kMinuteMs);
+    EXPECT_NEAR(battle().timers[TimerId::AttackBoostCooldown].remaining,
+                data().getSkillLockInterval(SkillAttackBoost) - kMinuteMs, 3 * kSecondMs);
+}
+
 TEST_F(RewardTest, AFreeUseHoldsTheCooldownWhereItStood) {
     Start([](UserData& data) { SetLateGame(data, 1); });
     Tap(MainButton::Skill2);
