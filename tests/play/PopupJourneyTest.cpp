@@ -272,24 +272,6 @@ TEST_F(PopupJourneyTest, APromotionThatPaysNoMedalHasNoToastForThem) {
     EXPECT_FALSE(ShowsMessage(StringId::MessagePromotionMedals));
 }
 
-TEST_F(PopupJourneyTest, TheGoldOfTheTimeAwayReachesTheBalanceAsItsToastSaysItWhateverRaisesTheGoldOfAKill) {
-    Start([](UserData& data) {
-        SetStage(data, 50);
-        data.unLockLab(LabKillGold);
-        data.labData[LabKillGold].value = 2;
-    });
-    const double gold = data().gold;
-    Restart(2 * 3'600'000);
-    ASSERT_TRUE(RunUntil([this] { return Open() == PopupId::Reward; }));
-    Settle();
-    const double paid = data().gold - gold;
-    ASSERT_GT(paid, 0);
-    EXPECT_TRUE(Shows(FormatText(
-        "%s %s", {battle().layer->getString(StringId::OfflineGold), battle().DrawDoubleNumberText(paid)})));
-    ASSERT_TRUE(RunUntilClosed());
-    EXPECT_TRUE(ShowsMessage(StringId::MessageOfflineGold));
-}
-
 TEST_F(PopupJourneyTest, ACloudLoadBringsBackWhatWasSaved) {
     Start([](UserData& data) { SetStage(data, 12); });
     Transfer(PopupButton::CloudSave);

@@ -324,6 +324,8 @@ TEST_F(RewardTest, OfflineGoldReachesTheBalanceAsItsToastShowsIt) {
         Frames(1);
         EXPECT_TRUE(Shows(FormatText("%s %d", {battle().layer->getString(StringId::OfflineGold), gold})));
         EXPECT_EQ(data().gold - before, gold);
+        ASSERT_TRUE(RunUntilClosed());
+        EXPECT_TRUE(ShowsMessage(StringId::MessageOfflineGold)) << "and says so as it goes";
     }
 }
 
