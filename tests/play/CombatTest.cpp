@@ -128,6 +128,22 @@ TEST_F(CombatTest, OnlyACriticalHitIsDrawnInTheCriticalDigitsWithItsBlast) {
     }
 }
 
+// The enemy stands 520 design units above the middle of the window, and the battle's particles start at twice
+// their own size: an enemy that begins to smoke shows both.
+TEST_F(CombatTest, TheEnemyStandsWhereItsSmokeStartsAtTwiceItsSize) {
+    StartDuel([](UserData&) {});
+    Frames(10);  // Until it has dropped in.
+    const engine::Sprite* enemy = FindSprite("Monster/" + data().enemyReadData[battle().Enemy().row].file);
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->position.y, battle().at.Centre(0, -520).y);
+    data().curHP = 0.29 * data().FullHP();
+    battle().ChkDamage(0);
+    const ParticleSlot& smoke = battle().particles.particleSlots[Index(ParticleId::Smoke)];
+    ASSERT_TRUE(smoke.active);
+    EXPECT_EQ(smoke.position, battle().at.Centre(0, -520));
+    EXPECT_EQ(smoke.scale, 2.0F);
+}
+
 // Before the battle has begun a tap does nothing; between two enemies it charges the guns that have been
 // bought, unless the HQ fires by itself.
 TEST_F(CombatTest, WhatATapChargesWhenThereIsNothingToFireAt) {
