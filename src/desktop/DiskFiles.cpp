@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <bit>
 #include <cerrno>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "data/SaveImage.h"
+#include "host/Unicode.h"
 
 namespace desktop {
 namespace {
@@ -78,26 +78,17 @@ bool WriteDraft(const fs::path& draft, engine::ByteView bytes, const struct stat
 }
 
 // The length of the character of more than one byte that the text begins with, as long as it is a character
-// that shows: 0 for anything else.
+// that shows: 0 for anything else, such as a byte of no character or a control character of the second range.
 std::size_t Utf8Length(std::string_view text) {
-    constexpr char32_t kLastCharacter = 0x10FFFF;
-    constexpr char32_t kFirstSurrogate = 0xD800;
-    constexpr char32_t kLastSurrogate = 0xDFFF;
-    constexpr char32_t kLastControl = 0x9F;  // The second range of control characters ends here.
-    constexpr std::array<char32_t, 5> kFirstOfLength{0, 0, 0x80, 0x800, 0x10000};
-    const auto lead = static_cast<unsigned char>(text.front());
-    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    constexpr char32_t kLastControl = 0x9F;
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    const auto length = static_cast<std::size_t>(std::countl_one(static_cast<unsigned char>(text.front())));
     if (length < 2 || length > 4 || text.size() < length) return 0;
-    char32_t character = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return 0;
-        character = character << 6 | (next & 0x3F);
-    }
-    const bool shows = character >= kFirstOfLength[length] && character > kLastControl &&
-                       character <= kLastCharacter &&
-                       (character < kFirstSurrogate || character > kLastSurrogate);
-    return shows ? length : 0;
+    // The decoder makes one replacement character of a malformed sequence, and more of a short one.
+    const std::u32string character = DecodeUtf8(text.substr(0, length));
+    const bool whole = character.size() == 1 &&
+                       (character.front() != kReplacementCharacter || text.starts_with(kEncodedReplacement));
+    return whole && character.front() > kLastControl ? length : 0;
 }
 
 bool Move(const fs::path& from, const fs::path& to) {

@@ -317,6 +317,7 @@ TEST(ShownPath, NamesTheWholePathAndWritesOutWhatWouldNotShowAsItself) {
         std::string_view shown;
     } cases[] = {
         {"/data/진행 🎮/vrdata.qvd", "/data/진행 🎮/vrdata.qvd"},
+        {"/\xef\xbf\xbd", "/\xef\xbf\xbd"},  // The replacement character itself is one.
         {"/a\nb\tc\rd\\e", "/a\\nb\\tc\\rd\\\\e"},
         {"/\x01\x1f\x7f", "/\\x01\\x1f\\x7f"},
         // No character, cut short, too long a form, a surrogate, and a control character of the second range.
