@@ -243,22 +243,22 @@ TEST_F(CombatTest, ShotsLandAllOverTheEnemyWithinItsSpread) {
 // gold's.
 TEST_F(CombatTest, EachGunAndTankSoundsItsOwnShotAndAKillBursts) {
     StartDuel([](UserData& data) { SetLateGame(data, 1, kLastStage); });
-    std::set<std::string> guns;
-    for (int index = 0; index < kHqCount; ++index) {
-        audio.effects.clear();
-        battle().FireHqUnit(index);
-        ASSERT_FALSE(audio.effects.empty());
-        guns.insert(audio.effects.front());
-    }
+    // The first sound of each shot, told apart.
+    const auto shotSounds = [this](int count, const std::function<void(int)>& fire) {
+        std::set<std::string> sounds;
+        for (int shooter = 0; shooter < count; ++shooter) {
+            audio.effects.clear();
+            fire(shooter);
+            sounds.insert(audio.effects.empty() ? "" : audio.effects.front());
+        }
+        return sounds;
+    };
+    const auto guns = shotSounds(kHqCount, [this](int index) { battle().FireHqUnit(index); });
     EXPECT_EQ(guns.size(), kHqCount);
-    std::set<std::string> tanks;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        audio.effects.clear();
-        battle().FireTank(slot);
-        ASSERT_FALSE(audio.effects.empty());
-        tanks.insert(audio.effects.front());
-    }
+    EXPECT_FALSE(guns.contains(""));
+    const auto tanks = shotSounds(kSlotCount, [this](int slot) { battle().FireTank(slot); });
     EXPECT_EQ(tanks.size(), kSlotCount);
+    EXPECT_FALSE(tanks.contains(""));
 
     audio.effects.clear();
     data().curHP = 1;

@@ -52,6 +52,21 @@ struct SkyTest : testing::Test, BattleRig {
         return frames;
     }
 
+    // A thousand waits that `arm` sets the timer to run from the first to the last second of their span.
+    void ExpectWaitsSpread(TimerId timer, const std::function<void()>& arm, std::int64_t fromMs,
+                           std::int64_t toMs) {
+        std::vector<float> waits;
+        for (int draw = 0; draw < 1000; ++draw) {
+            arm();
+            waits.push_back(battle().timers[timer].remaining);
+        }
+        const auto [soonest, latest] = std::ranges::minmax(waits);
+        EXPECT_GE(soonest, fromMs);
+        EXPECT_LT(soonest, fromMs + kSecondMs);
+        EXPECT_GT(latest, toMs - kSecondMs);
+        EXPECT_LT(latest, toMs);
+    }
+
     int CountSprites(std::string_view name) const {
         return static_cast<int>(std::ranges::count_if(game->LastFrame().sprites, [name](const auto& sprite) {
             return sprite.texture && sprite.texture->name.find(name) != std::string::npos;
@@ -81,16 +96,14 @@ TEST_F(SkyTest, ABossFightsFlybyHasThreePlanesAndItsBannerHoldsTwentyTwoFramesAf
 
 TEST_F(SkyTest, TheNextFlybyComesThirtyToSixtySecondsAfterTheLast) {
     Start();
-    std::vector<float> waits;
-    for (int flyby = 0; flyby < 1000; ++flyby) {
-        battle().ArmFlyby();
-        waits.push_back(battle().timers[TimerId::Flyby].remaining);
-    }
-    const auto [soonest, latest] = std::ranges::minmax(waits);
-    EXPECT_GE(soonest, 30 * kSecondMs);
-    EXPECT_LT(soonest, 31 * kSecondMs);
-    EXPECT_GT(latest, 59 * kSecondMs);
-    EXPECT_LT(latest, 60 * kSecondMs);
+    ExpectWaitsSpread(
+        TimerId::Flyby, [this] { battle().ArmFlyby(); }, 30 * kSecondMs, 60 * kSecondMs);
+}
+
+TEST_F(SkyTest, TheNextAirshipComesOneToTwoMinutesAfterTheLast) {
+    Start();
+    ExpectWaitsSpread(
+        TimerId::Airship, [this] { battle().StartGiftBox(); }, kMinuteMs, 2 * kMinuteMs);
 }
 
 TEST_F(SkyTest, AnAirshipLeftAloneCrossesTwiceAndTheNextComesOneToTwoMinutesLater) {

@@ -115,20 +115,6 @@ TEST_F(FlightTest, TheAirshipCarriesItsBoxFacingItsWayAndOnlyTheFirstBoxOfAGameW
     EXPECT_EQ(DrawnAt("new", Above({supply.airshipX, supply.airshipY}, 210)), nullptr);
 }
 
-TEST_F(FlightTest, TheNextAirshipComesOneToTwoMinutesAfterTheLast) {
-    Start();
-    std::vector<float> waits;
-    for (int flight = 0; flight < 1000; ++flight) {
-        battle().StartGiftBox();
-        waits.push_back(battle().timers[TimerId::Airship].remaining);
-    }
-    const auto [soonest, latest] = std::ranges::minmax(waits);
-    EXPECT_GE(soonest, kMinuteMs);
-    EXPECT_LT(soonest, kMinuteMs + kSecondMs);
-    EXPECT_GT(latest, 2 * kMinuteMs - kSecondMs);
-    EXPECT_LT(latest, 2 * kMinuteMs);
-}
-
 TEST_F(FlightTest, AFlybyOfOneToThreeFightersCrossesDiagonallyInItsFormationAndABossFightHasThree) {
     for (const bool boss : {false, true}) {
         SCOPED_TRACE(boss ? "in a boss fight" : "in a wave");

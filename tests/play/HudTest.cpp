@@ -263,17 +263,20 @@ TEST_F(HudTest, ASixthMessageTakesThePlaceOfTheOldestWhileAPinnedOneStays) {
 // Skills and boosts on the first strip, unlocks and rewards on the second, upgrades on the third; the text
 // sits two units higher in Korean.
 TEST_F(HudTest, AMessageLiesOnTheStripOfItsKindWithItsTextAtItsLanguagesHeight) {
-    const std::pair<int, const char*> strips[] = {{633, "top_instantmassage.qvi"},
-                                                  {634, "top_instantmassage2"},
-                                                  {649, "top_instantmassage2"},
-                                                  {650, "top_instantmassage3"}};
+    // Each side of the two boundaries: 633 and 634, 649 and 650.
+    static_assert(Index(StringId::MessageHqAutoRunning) == 633 && Index(StringId::MessageHqUnitBuilt) == 650);
+    const std::pair<StringId, const char*> strips[] = {
+        {StringId::MessageHqAutoRunning, "top_instantmassage.qvi"},
+        {StringId::MessageHqUnitAvailable, "top_instantmassage2"},
+        {Nth(StringId::MessageHqUnitBuilt, -1), "top_instantmassage2"},
+        {StringId::MessageHqUnitBuilt, "top_instantmassage3"}};
     std::vector<float> heights;
     for (const engine::Language language : {engine::Language::English, engine::Language::Korean}) {
         options.language = language;
         for (const auto& [id, strip] : strips) {
-            SCOPED_TRACE(id);
+            SCOPED_TRACE(Index(id));
             Start();
-            battle().SetInstanceMessage(StringId{id});
+            battle().SetInstanceMessage(id);
             Frames(1);
             const auto& sprites = game->LastFrame().sprites;
             const auto drawn = std::ranges::find_if(sprites, [&](const engine::Sprite& sprite) {
@@ -374,10 +377,6 @@ TEST_F(HudTest, TenDamageNumbersAtATimeRiseForTwentyThreeFrames) {
     ASSERT_TRUE(lastPlain != sprites.rend() && firstCritical != sprites.end());
     EXPECT_LE(lastPlain.base(), firstCritical);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(HudTest, TheTopBarShowsTheBossClockOnlyInAFightAndTheBossButtonsBadgeOnlyBeforeAPromotion) {
     const struct {
